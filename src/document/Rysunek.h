@@ -15,8 +15,13 @@ namespace Rysunek {
 // comment and the document element Taktikon holding an empty Guides.
 QDomDocument Nowy(const QString& adresProducenta = Schemat::AdresProducenta);
 
-// UTF-8 text with two-space indentation.
+// UTF-8 text with two-space indentation. Attributes are written in the
+// schema's order, so saving the same drawing always gives the same text.
 QByteArray DoTekstu(const QDomDocument& document);
+
+// The text of node and everything below it, without a declaration: indented
+// like a file, or with no whitespace of its own.
+QByteArray WezelDoTekstu(const QDomNode& node, bool wciecia);
 
 // Replaces document with the parsed text. Whitespace between elements is
 // dropped. On text that is not well-formed XML leaves document untouched,

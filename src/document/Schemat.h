@@ -48,6 +48,13 @@ inline constexpr QLatin1StringView Color{ "Color" };
 inline constexpr QLatin1StringView Align{ "Align" };
 inline constexpr QLatin1StringView Padding{ "Padding" };
 
+// The order attributes are written in: as objects are made, the id first
+// and the stacking number last; other attributes follow by name.
+inline constexpr QLatin1StringView KolejnoscAtrybutow[] = {
+    LastId, ALayer, Id,     Name,        Pos,    Angle,      Rotare,     Text,   Font,    Color,   Align,   Fill,
+    Pen,    Points, HeightRatio, Closed, Padding, HatchStyle, HatchColor, Source, Visible, Blocked, Opacity, XIndex,
+};
+
 // Keys of the pen and font property lists.
 inline constexpr QLatin1StringView PenColor{ "Color" };
 inline constexpr QLatin1StringView PenWidth{ "Width" };

@@ -4,10 +4,11 @@
 // plain functions of their arguments, gathered from one file per concept.
 
 #include "shared/Dziennik.h"
+#include "shared/Obrazy.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik {
+class TDM : public TDMDziennik, public TDMObrazy {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

@@ -5,10 +5,11 @@
 
 #include "shared/Dziennik.h"
 #include "shared/Kodeki.h"
+#include "shared/Obrazy.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik, public TDMKodeki {
+class TDM : public TDMDziennik, public TDMKodeki, public TDMObrazy {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

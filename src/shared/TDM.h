@@ -3,11 +3,12 @@
 // right after the main window has chosen its data folder. Its operations are
 // plain functions of their arguments, gathered from one file per concept.
 
+#include "shared/DMPunkty.h"
 #include "shared/Dziennik.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik {
+class TDM : public TDMDziennik, public TDMPunkty {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

@@ -4,7 +4,9 @@
 // concept. Its operations are static, so TFunMATH::Distance(...) works.
 
 #include "geometry/Katy.h"
+#include "geometry/Luki.h"
 #include "geometry/Proste.h"
 #include "geometry/Wektory.h"
 
-class TFunMATH : public TFunMATHWektory, public TFunMATHKaty, public TFunMATHProste {};
+class TFunMATH : public TFunMATHWektory, public TFunMATHKaty, public TFunMATHProste,
+                 public TFunMATHLuki {};

@@ -6,7 +6,8 @@
 #include "geometry/Katy.h"
 #include "geometry/Luki.h"
 #include "geometry/Proste.h"
+#include "geometry/PunktyPomocnicze.h"
 #include "geometry/Wektory.h"
 
 class TFunMATH : public TFunMATHWektory, public TFunMATHKaty, public TFunMATHProste,
-                 public TFunMATHLuki {};
+                 public TFunMATHLuki, public TFunMATHPunktyPomocnicze {};

@@ -5,10 +5,11 @@
 
 #include "shared/DMPunkty.h"
 #include "shared/Dziennik.h"
+#include "shared/Kodeki.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik, public TDMPunkty {
+class TDM : public TDMDziennik, public TDMKodeki, public TDMPunkty {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

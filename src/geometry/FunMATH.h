@@ -5,9 +5,11 @@
 
 #include "geometry/Katy.h"
 #include "geometry/Luki.h"
+#include "geometry/NajblizszyPunkt.h"
 #include "geometry/Proste.h"
 #include "geometry/PunktyPomocnicze.h"
 #include "geometry/Wektory.h"
 
 class TFunMATH : public TFunMATHWektory, public TFunMATHKaty, public TFunMATHProste,
-                 public TFunMATHLuki, public TFunMATHPunktyPomocnicze {};
+                 public TFunMATHLuki, public TFunMATHPunktyPomocnicze,
+                 public TFunMATHNajblizszyPunkt {};

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float DegreesPerRadian = 180.0f / Pi;
+constexpr float Pi = float(TDM::Pi);
 
 // Keeps a result that rounded up to 360 inside [0, 360).
 float wrapDegrees(float degrees)
@@ -48,7 +46,7 @@ float sideOfRay(TGPPointF r1, TGPPointF s, float g)
 float TFunMATHKaty::DirectionAngle(TGPPointF p1, TGPPointF p2)
 {
     const TGPPointF d = TFunMATHWektory::Vector(p1, p2);
-    float angle = 90.0f - std::atan2(d.X, d.Y) * DegreesPerRadian;
+    float angle = 90.0f - TDM::RadToDeg(std::atan2(d.X, d.Y));
     if (angle < 0.0f)
         angle += 360.0f;
     return wrapDegrees(angle);
@@ -67,7 +65,7 @@ float TFunMATHKaty::AngleAt(TGPPointF p1, TGPPointF vertex, TGPPointF p3)
         return 0.0f;
     // Rounding can push the cosine of a straight angle just past -1.
     const float cosine = std::clamp((r1.X * s.X + r1.Y * s.Y) / (r1.X * r1.X + r1.Y * r1.Y), -1.0f, 1.0f);
-    const float angle = sideOfRay(r1, s, std::acos(cosine)) * DegreesPerRadian;
+    const float angle = TDM::RadToDeg(sideOfRay(r1, s, std::acos(cosine)));
     if (!std::isfinite(angle))
         return reportFailure(QStringLiteral("Invalid floating point operation"));
     return wrapDegrees(angle);

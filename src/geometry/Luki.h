@@ -29,6 +29,7 @@ public:
     // midpoint.
     static TGPPointF ArcCenter(TGPPointF p0, TGPPointF p1, float ratio, float radius);
     // Runs clockwise from p0 to p1 for a positive ratio, the other way round
-    // for a negative one.
+    // for a negative one. A straight chord (radius 0) gives an empty box at
+    // its midpoint.
     static ArcGeometry ArcBox(TGPPointF p0, TGPPointF p1, float ratio);
 };

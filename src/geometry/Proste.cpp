@@ -1,13 +1,13 @@
 #include "geometry/Proste.h"
 
 #include "geometry/Wektory.h"
+#include "shared/TDM.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 // Stands for the infinite slope of a vertical line.
 constexpr double VerticalSlope = 2222222.0;
 constexpr double ParallelBelow = 0.001;
@@ -38,7 +38,7 @@ LineEq TFunMATHProste::LineFromAngle(TGPPointF p, float angle)
 {
     if (angle == 90.0f || angle == 270.0f)
         return verticalThrough(p);
-    const double radians = angle * Pi / 180.0;
+    const double radians = angle * TDM::Pi / 180.0;
     return throughWithDirection(p, std::cos(radians), std::sin(radians));
 }
 

@@ -1,6 +1,11 @@
 #include "geometry/PunktyPomocnicze.h"
 
+#include "document/FunXML.h"
+#include "document/Schemat.h"
+#include "geometry/Proste.h"
 #include "shared/TDM.h"
+
+#include <QDomElement>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +41,17 @@ Axis axisOf(float step, float zoom, int from, int to)
     return { -s * std::trunc((from / double(zoom)) / s), s, to / double(zoom) };
 }
 
+std::vector<LineEq> guideLines(const QDomNode& guides)
+{
+    std::vector<LineEq> lines;
+    for (QDomElement guide = guides.firstChildElement(Schemat::Guide); !guide.isNull();
+         guide = guide.nextSiblingElement(Schemat::Guide)) {
+        const TGPPointF pos = TFunXML::ReadPoint(guide, Schemat::Pos);
+        lines.push_back(TFunMATHProste::LineFromAngle(pos, TFunXML::ReadFloat(guide, Schemat::Angle, 0.0f)));
+    }
+    return lines;
+}
+
 } // namespace
 
 void TFunMATHPunktyPomocnicze::GridPoints(float stepX, float stepY, int multiplier, float zoom, int x1, int y1, int x2,
@@ -48,4 +64,15 @@ void TFunMATHPunktyPomocnicze::GridPoints(float stepX, float stepY, int multipli
     for (qint64 i = 0; i * ax.step < ax.length; ++i)
         for (qint64 j = 0; j * ay.step < ay.length; ++j)
             TDM::AddRoundedPoint(points, { float(ax.origin + i * ax.step), float(ay.origin + j * ay.step) });
+}
+
+void TFunMATHPunktyPomocnicze::GuideIntersections(const QDomNode& guides, TListaPunktow& points)
+{
+    const std::vector<LineEq> lines = guideLines(guides);
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = 0; j < lines.size(); ++j) {
+            TGPPointF crossing;
+            if (i != j && TFunMATHProste::IntersectLines(lines[i], lines[j], crossing))
+                TDM::AddRoundedPoint(points, crossing);
+        }
 }

@@ -6,13 +6,11 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-
 // The angle in radians, negated so that positive degrees turn clockwise on a
 // y-down screen.
 float screenRadians(float degrees)
 {
-    return float(-degrees * Pi / 180.0);
+    return -TDM::DegToRad(degrees);
 }
 
 float roundHalfEven(float value, int decimals)

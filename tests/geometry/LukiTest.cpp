@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/FunMATH.h"
+#include "geometry/PomocTestow.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,13 +16,9 @@ TGPPointF pointOnArc(const ArcGeometry& arc, float degrees)
     return { float(arc.X + r + r * std::cos(t)), float(arc.Y + r + r * std::sin(t)) };
 }
 
-void expectNear(TGPPointF actual, TGPPointF expected, float tolerance)
-{
-    EXPECT_NEAR(actual.X, expected.X, tolerance);
-    EXPECT_NEAR(actual.Y, expected.Y, tolerance);
-}
-
 } // namespace
+
+using taktikon::test::expectNear;
 
 TEST(Luki, PromienISrodekZPrzykladu)
 {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "geometry/FunMATH.h"
+#include "geometry/PomocTestow.h"
+
+using taktikon::test::expectNear;
 
 TEST(Proste, ProstaZKataPionowaTylkoDlaDokladnie90I270)
 {
@@ -50,8 +53,7 @@ TEST(Proste, PrzeciecieProstych)
         TGPPointF crossing { -99, -99 };
         ASSERT_EQ(TFunMATH::IntersectLines(c.l1, c.l2, crossing), c.crosses);
         if (c.crosses) {
-            EXPECT_NEAR(crossing.X, c.expected.X, 1e-4);
-            EXPECT_NEAR(crossing.Y, c.expected.Y, 1e-4);
+            expectNear(crossing, c.expected);
         } else {
             EXPECT_EQ(crossing, (TGPPointF { -99, -99 }));
         }
@@ -98,9 +100,6 @@ TEST(Proste, RzutPunktuNaProsta)
         { { 0, 0 }, { 10, 10 }, { 0, 2 }, { 1, 1 } },
         { { 2, 2 }, { 2, 2 }, { 7, 9 }, { 7, 9 } },  // no line: the point stays
     };
-    for (const Case& c : cases) {
-        const TGPPointF r = TFunMATH::ProjectPointOnLine(c.p0, c.p1, c.q);
-        EXPECT_NEAR(r.X, c.expected.X, 1e-4);
-        EXPECT_NEAR(r.Y, c.expected.Y, 1e-4);
-    }
+    for (const Case& c : cases)
+        expectNear(TFunMATH::ProjectPointOnLine(c.p0, c.p1, c.q), c.expected);
 }

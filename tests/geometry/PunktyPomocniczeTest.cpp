@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "geometry/FunMATH.h"
+#include "geometry/PomocTestow.h"
 
-namespace {
-
-std::vector<TGPPointF> values(const TListaPunktow& list)
-{
-    std::vector<TGPPointF> out;
-    for (const auto& p : list)
-        out.push_back(*p);
-    return out;
-}
-
-} // namespace
+using taktikon::test::values;
 
 TEST(Siatka, OdstepMnozonyAzDo10Pikseli)
 {

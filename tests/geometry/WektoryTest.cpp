@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "geometry/FunMATH.h"
+#include "geometry/PomocTestow.h"
 
 #include <cmath>
 
-namespace {
-
-constexpr float Tol = 1e-4f;
-
-void expectNear(TGPPointF actual, TGPPointF expected, float tolerance = Tol)
-{
-    EXPECT_NEAR(actual.X, expected.X, tolerance);
-    EXPECT_NEAR(actual.Y, expected.Y, tolerance);
-}
-
-} // namespace
+using taktikon::test::expectNear;
 
 TEST(Wektory, WektorDlugoscIOdleglosc)
 {

@@ -4,6 +4,7 @@
 // concept. Its operations are static, so TFunMATH::Distance(...) works.
 
 #include "geometry/Katy.h"
+#include "geometry/Kontury.h"
 #include "geometry/Luki.h"
 #include "geometry/NajblizszyPunkt.h"
 #include "geometry/Proste.h"
@@ -12,4 +13,4 @@
 
 class TFunMATH : public TFunMATHWektory, public TFunMATHKaty, public TFunMATHProste,
                  public TFunMATHLuki, public TFunMATHPunktyPomocnicze,
-                 public TFunMATHNajblizszyPunkt {};
+                 public TFunMATHNajblizszyPunkt, public TFunMATHKontury {};

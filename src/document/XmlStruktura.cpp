@@ -115,7 +115,12 @@ void TFunXMLStruktura::RenumberXIndex(const QDomNode& node)
     PrzejdzDrzewo(node, [&](const QDomNode& visited) {
         if (!visited.isElement())
             return TKrok::Pomin;
-        visited.toElement().setAttribute(xIndex, ++counter);
+        // After a small edit most numbers stay the same; writing only the
+        // changed ones keeps the renumbering after every edit cheap.
+        QDomElement element = visited.toElement();
+        const QString number = QString::number(++counter);
+        if (element.attribute(xIndex) != number)
+            element.setAttribute(xIndex, number);
         return TKrok::Wejdz;
     });
 }

@@ -108,3 +108,21 @@ TEST(Schemat, ZapisDeklarujeUtf8)
     ASSERT_TRUE(Rysunek::ZTekstu("<Taktikon/>", bare));
     EXPECT_TRUE(Rysunek::DoTekstu(bare).startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Taktikon/>"));
 }
+
+TEST(Schemat, AtrybutyZapisywaneWKolejnosciTworzenia)
+{
+    QDomDocument document = Rysunek::Nowy();
+    QDomElement layer = document.createElement(Schemat::Layer);
+    document.documentElement().appendChild(layer);
+    QDomElement text = document.createElement(Schemat::Text);
+    layer.appendChild(text);
+    for (const char* name : { "XIndex", "Zeta", "Padding", "Pen", "Fill", "Align", "Color", "Font", "Text", "Rotare",
+                              "Pos", "Id", "Alpha" })
+        text.setAttribute(name, "1");
+    for (const char* name : { "Blocked", "Visible", "Name", "Id" })
+        layer.setAttribute(name, "1");
+    const QString saved = QString::fromUtf8(Rysunek::DoTekstu(document));
+    EXPECT_TRUE(saved.contains(R"(<Layer Id="1" Name="1" Visible="1" Blocked="1">)")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(<Text Id="1" Pos="1" Rotare="1" Text="1" Font="1" Color="1" Align="1" Fill="1" Pen="1" Padding="1" XIndex="1" Alpha="1" Zeta="1"/>)"))
+        << saved.toStdString();
+}

@@ -2,6 +2,7 @@
 
 #include "document/DrzewoXml.h"
 #include "document/Schemat.h"
+#include "geometry/FunMATH.h"
 #include "render/GDITekst.h"
 
 TGPPath TFunGDIObrys::BuildShapePath(const QDomNode& node)
@@ -12,6 +13,8 @@ TGPPath TFunGDIObrys::BuildShapePath(const QDomNode& node)
             return TKrok::Pomin;
         if (n.nodeName() == Schemat::Text)
             TFunGDITekst::AddTextGlyphs(n, path);
+        else
+            TFunMATH::AddShapeOutline(n, path);
         return TKrok::Wejdz;
     });
     return path;

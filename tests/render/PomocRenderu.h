@@ -5,6 +5,7 @@
 #include "document/FunXML.h"
 #include "document/Rysunek.h"
 #include "render/FunGDI.h"
+#include "render/ZbiorWezlow.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -2,11 +2,30 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
+#include <QMutex>
+
+namespace {
+
+// Asking the font database lists every installed family, which costs more
+// than laying out a short text; the answer for a name is kept for the run.
+bool rodzinaZainstalowana(const QString& family)
+{
+    static QMutex zamek;
+    static QHash<QString, bool> znane;
+    const QMutexLocker blokada(&zamek);
+    auto it = znane.constFind(family);
+    if (it == znane.cend())
+        it = znane.insert(family, QFontDatabase::hasFamily(family));
+    return *it;
+}
+
+} // namespace
 
 TGPFont::TGPFont(const QString& family, float emSize, int style)
     : emSize_(emSize)
     , style_(style)
-    , fallback_(family.trimmed().isEmpty() || !QFontDatabase::hasFamily(family))
+    , fallback_(family.trimmed().isEmpty() || !rodzinaZainstalowana(family))
 {
     family_ = fallback_ ? GenericSansSerif() : family;
 }

@@ -121,6 +121,26 @@ private:
         e.setAttribute("Points", TDMKodeki::PointListToStr(lista));
     }
 
+    // A third of the shapes are closed and filled; all have a pen.
+    void zamknietaCzasem(QDomElement e)
+    {
+        if (calkowita(0, 2) == 0) {
+            e.setAttribute("Closed", "1");
+            wypelnienie(e);
+        }
+        pioro(e);
+    }
+
+    // From lo to hi points around c.
+    void losowaFigura(QDomElement e, TGPPointF c, float r, int lo, int hi)
+    {
+        TVGPointF lista;
+        for (int i = calkowita(lo, hi); i > 0; --i)
+            lista.push_back(punkt(c, r));
+        punkty(e, lista);
+        zamknietaCzasem(e);
+    }
+
     int ksztalt(QDomElement rodzic)
     {
         const int rodzaj = calkowita(0, 99);
@@ -134,36 +154,14 @@ private:
             wypelnienie(e);
             pioro(e);
         } else if (rodzaj < 50) {
-            QDomElement e = element(rodzic, "Lines");
-            TVGPointF lista;
-            for (int i = calkowita(3, 8); i > 0; --i)
-                lista.push_back(punkt(c, r));
-            punkty(e, lista);
-            if (calkowita(0, 2) == 0) {
-                e.setAttribute("Closed", "1");
-                wypelnienie(e);
-            }
-            pioro(e);
+            losowaFigura(element(rodzic, "Lines"), c, r, 3, 8);
         } else if (rodzaj < 65) {
-            QDomElement e = element(rodzic, "Curve");
-            TVGPointF lista;
-            for (int i = calkowita(3, 6); i > 0; --i)
-                lista.push_back(punkt(c, r));
-            punkty(e, lista);
-            if (calkowita(0, 2) == 0) {
-                e.setAttribute("Closed", "1");
-                wypelnienie(e);
-            }
-            pioro(e);
+            losowaFigura(element(rodzic, "Curve"), c, r, 3, 6);
         } else if (rodzaj < 78) {
             QDomElement e = element(rodzic, "Arc");
             punkty(e, { c, punkt(c, r) });
             e.setAttribute("HeightRatio", QString::number(rzeczywista(10, 80) * (calkowita(0, 1) ? 1 : -1), 'f', 1));
-            if (calkowita(0, 2) == 0) {
-                e.setAttribute("Closed", "1");
-                wypelnienie(e);
-            }
-            pioro(e);
+            zamknietaCzasem(e);
         } else {
             tekst(rodzic, c);
         }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPainter>
 
+#include <array>
+
 namespace {
 
 constexpr int kBokUchwytu = 9;
@@ -25,34 +27,24 @@ TGPImage narysujUchwyt(TKsztaltUchwytu ksztalt, QRgb kolor)
     return image;
 }
 
+enum TUchwyt { RectBlue, RectYellow, RectRed, CircleGreen, CircleRed };
+
+const TGPImage& obrazek(TUchwyt uchwyt)
+{
+    static const std::array<TGPImage, 5> obrazki {
+        narysujUchwyt(TKsztaltUchwytu::Kwadrat, qRgb(0x1E, 0x64, 0xFF)),
+        narysujUchwyt(TKsztaltUchwytu::Kwadrat, qRgb(0xFF, 0xE6, 0x00)),
+        narysujUchwyt(TKsztaltUchwytu::Kwadrat, qRgb(0xFF, 0x20, 0x20)),
+        narysujUchwyt(TKsztaltUchwytu::Kolo, qRgb(0x20, 0xC8, 0x3C)),
+        narysujUchwyt(TKsztaltUchwytu::Kolo, qRgb(0xFF, 0x20, 0x20)),
+    };
+    return obrazki[uchwyt];
+}
+
 } // namespace
 
-const TGPImage& TFunGDIUchwyty::imgRectBlue()
-{
-    static const TGPImage image = narysujUchwyt(TKsztaltUchwytu::Kwadrat, qRgb(0x1E, 0x64, 0xFF));
-    return image;
-}
-
-const TGPImage& TFunGDIUchwyty::imgRectYellow()
-{
-    static const TGPImage image = narysujUchwyt(TKsztaltUchwytu::Kwadrat, qRgb(0xFF, 0xE6, 0x00));
-    return image;
-}
-
-const TGPImage& TFunGDIUchwyty::imgRectRed()
-{
-    static const TGPImage image = narysujUchwyt(TKsztaltUchwytu::Kwadrat, qRgb(0xFF, 0x20, 0x20));
-    return image;
-}
-
-const TGPImage& TFunGDIUchwyty::imgCircleGreen()
-{
-    static const TGPImage image = narysujUchwyt(TKsztaltUchwytu::Kolo, qRgb(0x20, 0xC8, 0x3C));
-    return image;
-}
-
-const TGPImage& TFunGDIUchwyty::imgCircleRed()
-{
-    static const TGPImage image = narysujUchwyt(TKsztaltUchwytu::Kolo, qRgb(0xFF, 0x20, 0x20));
-    return image;
-}
+const TGPImage& TFunGDIUchwyty::imgRectBlue() { return obrazek(RectBlue); }
+const TGPImage& TFunGDIUchwyty::imgRectYellow() { return obrazek(RectYellow); }
+const TGPImage& TFunGDIUchwyty::imgRectRed() { return obrazek(RectRed); }
+const TGPImage& TFunGDIUchwyty::imgCircleGreen() { return obrazek(CircleGreen); }
+const TGPImage& TFunGDIUchwyty::imgCircleRed() { return obrazek(CircleRed); }

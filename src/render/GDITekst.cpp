@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -34,17 +35,22 @@ bool skonczony(const TGPRectF& r)
     return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
 }
 
-// An empty text is measured as the letter x, so it keeps a box.
-QString mierzonyTekst(const QString& text)
-{
-    return text.isEmpty() ? QStringLiteral("x") : text;
-}
-
 TGPPath ulozWPunkcie(const QString& text, const QString& family, int style, float size, TGPPointF at, int align)
 {
     TGPPath path;
     path.AddString(text, family, style, size, at, align);
     return path;
+}
+
+// The text laid out at a point for measuring. A text without any outline
+// (empty, or only spaces and line breaks) is measured as the letter x, so
+// it keeps a box; zGlifami says whether the text itself had an outline.
+TGPPath ulozDoPomiaru(const QString& text, const QString& family, int style, float size, TGPPointF at, int align,
+                      bool& zGlifami)
+{
+    TGPPath path = ulozWPunkcie(text, family, style, size, at, align);
+    zGlifami = path.PointCount() > 0;
+    return zGlifami ? path : ulozWPunkcie(QStringLiteral("x"), family, style, size, at, align);
 }
 
 // The layout origin for a box b measured with the text laid out at p.
@@ -69,6 +75,17 @@ bool skonczony(const QPointF& p)
         && std::abs(p.y()) <= std::numeric_limits<float>::max();
 }
 
+// The layout origin for text that gave probe when laid out at p; none when
+// probe has no outline or its box lies beyond the float range.
+std::optional<QPointF> poczatekUkladu(const TGPPath& probe, TGPPointF p, int align)
+{
+    const TGPRectF b = probe.GetBounds();
+    const QPointF origin = poczatekZGranic(p, b, align);
+    if (probe.PointCount() == 0 || !skonczony(b) || !skonczony(origin))
+        return std::nullopt;
+    return origin;
+}
+
 // A rotation by degrees (clockwise on screen) about the centre of box.
 QTransform obrotWokolSrodka(const QRectF& box, int degrees)
 {
@@ -82,12 +99,10 @@ TGPPointF TFunGDITekst::TextOrigin(const QDomNode& node, const QString& text, co
                                    float size, int align)
 {
     const TGPPointF p = TFunXML::ReadPoint(node, Schemat::Pos);
-    const TGPPath probe = ulozWPunkcie(mierzonyTekst(text), family, style, size, p, align);
-    const TGPRectF b = probe.GetBounds();
-    const QPointF origin = poczatekZGranic(p, b, align);
-    if (probe.PointCount() == 0 || !skonczony(b) || !skonczony(origin))
-        return p;
-    return TGPPointF::fromQPointF(origin);
+    bool zGlifami = false;
+    const std::optional<QPointF> origin
+        = poczatekUkladu(ulozDoPomiaru(text, family, style, size, p, align, zGlifami), p, align);
+    return origin ? TGPPointF::fromQPointF(*origin) : p;
 }
 
 TUlozonyNapis TFunGDITekst::UlozNapis(const QDomNode& node)
@@ -95,19 +110,19 @@ TUlozonyNapis TFunGDITekst::UlozNapis(const QDomNode& node)
     const TOpisNapisu opis = czytajOpis(node);
     // Laid out once at "Pos", then moved to the origin: the same outline as
     // laying it out again at the origin.
-    TGPPath glyphs = ulozWPunkcie(mierzonyTekst(opis.Text), opis.Font.Name, opis.Font.Style, opis.Font.Size,
-                                  opis.Pos, opis.Align);
-    const TGPRectF measured = glyphs.GetBounds();
-    const QPointF origin = poczatekZGranic(opis.Pos, measured, opis.Align);
-    if (glyphs.PointCount() == 0 || !skonczony(measured) || !skonczony(origin))
+    bool zGlifami = false;
+    TGPPath glyphs = ulozDoPomiaru(opis.Text, opis.Font.Name, opis.Font.Style, opis.Font.Size, opis.Pos, opis.Align,
+                                   zGlifami);
+    const std::optional<QPointF> origin = poczatekUkladu(glyphs, opis.Pos, opis.Align);
+    if (!origin)
         return {};
-    const QTransform toOrigin = QTransform::fromTranslate(origin.x() - opis.Pos.X, origin.y() - opis.Pos.Y);
-    const QRectF box = toOrigin.mapRect(measured.toQRectF());
+    const QTransform toOrigin = QTransform::fromTranslate(origin->x() - opis.Pos.X, origin->y() - opis.Pos.Y);
+    const QRectF box = toOrigin.mapRect(glyphs.GetBounds().toQRectF());
 
     const float padding = TFunXML::ReadFloat(node, Schemat::Padding, Schemat::Domyslne::Padding);
     TUlozonyNapis napis;
     napis.Frame.AddRectangle(TGPRectF::fromQRectF(box.adjusted(-padding, -padding, padding, padding)));
-    if (!opis.Text.isEmpty()) {
+    if (zGlifami) {
         napis.Glyphs = std::move(glyphs);
         napis.Glyphs.Transform(toOrigin);
     }

@@ -13,16 +13,17 @@
 
 // The two paths of one "Text" element, laid out once.
 struct TUlozonyNapis {
-    TGPPath Frame;  // the text box (an "x" when empty) grown by the padding
-    TGPPath Glyphs; // empty for an empty text
+    TGPPath Frame;  // the text box (an "x" without glyphs) grown by the padding
+    TGPPath Glyphs; // empty for a text without glyphs
 };
 
 class TFunGDITekst {
 public:
     // The point to lay text out at so that its box sits on the node's "Pos":
     // centred on it for align 0 and 1; for align 2 the box ends where the
-    // middle of the box laid out at "Pos" would be. An empty text is measured
-    // as "x". "Pos" itself when the text has no outline to measure.
+    // middle of the box laid out at "Pos" would be. A text without outline
+    // (empty, or only spaces) is measured as "x". "Pos" itself when nothing
+    // can be measured (a size that is not positive).
     static TGPPointF TextOrigin(const QDomNode& node, const QString& text, const QString& family, int style,
                                 float size, int align);
     // Appends the rotated glyph outlines of a "Text" element to path.

@@ -106,6 +106,10 @@ TEST(GDIPrzejscia, ZakresyZPominieciemIPrzesunieciem)
     EXPECT_EQ(widoczne(przesuniete), (std::vector<bool> { false, false, false, true, false, false, false }));
     EXPECT_EQ(przesuniete.pixel(40 + 3 + 1, 10 + 30 + 1), kCzarny) << "k5 moved by (3, 30)";
     EXPECT_EQ(przesuniete.pixel(40 + 1, 10 + 1), kBialy);
+
+    const QImage wSkali = namaluj(
+        280, 120, [&](TGPGraphics& g) { TFunGDI::DrawRangeShifted(g, root, 5, 5, k5, 3, 30); }, 2.0f);
+    EXPECT_EQ(wSkali.pixel(2 * (40 + 3) + 2, 2 * (10 + 30) + 2), kCzarny) << "the shift is in drawing units";
 }
 
 TEST(GDIPrzejscia, ListaIDzieciZWyjatkiem)

@@ -144,6 +144,9 @@ TEST(GDITekst, PustyTekstMaRamkeX)
     EXPECT_FLOAT_EQ(pusty.Width, x.Width);
     EXPECT_FLOAT_EQ(pusty.Height, x.Height);
     EXPECT_EQ(glify(napis("Text=\"\"")).Width, 0.0f);
+    const TGPRectF spacje = ramka(napis("Text=\" \xC2\xA6 \""));
+    EXPECT_FLOAT_EQ(spacje.Width, x.Width) << "only spaces: the same as empty";
+    EXPECT_NEAR(srodek(spacje).x(), 200.0, 0.01);
 
     const QImage image = namalujNapis(napis("Text=\"\" Color=\"000000FF\""));
     const QRect ink = obszarTuszu(image);

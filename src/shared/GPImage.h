@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QIODevice;
 
 // An image writer of Qt, the counterpart of an encoder id: empty when none.

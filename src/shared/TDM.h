@@ -3,12 +3,14 @@
 // right after the main window has chosen its data folder. Its operations are
 // plain functions of their arguments, gathered from one file per concept.
 
+#include "shared/DMPunkty.h"
 #include "shared/Dziennik.h"
 #include "shared/Kodeki.h"
+#include "shared/Obrazy.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik, public TDMKodeki {
+class TDM : public TDMDziennik, public TDMKodeki, public TDMObrazy, public TDMPunkty {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

@@ -52,6 +52,14 @@ TVGPointF bezierPoints(const TGPPath& path)
     return chain;
 }
 
+void addLineThenPath(TGPPath& path, bool connect)
+{
+    TGPPath other;
+    other.AddLine({ 5, 5 }, { 6, 6 });
+    path.AddLine({ 0, 0 }, { 1, 1 });
+    path.AddPath(other, connect);
+}
+
 } // namespace
 
 TEST(GPPath, SplajnKardynalnyPunktyKontrolne)
@@ -184,22 +192,8 @@ TEST(GPPath, FiguryLaczenieIZamykanie)
           [&](TGPPath& p) { p.AddLines(tri); p.CloseFigure(); p.CloseFigure(); }, { S, L, L | C } },
         { "polygon needs three points", [](TGPPath& p) { p.AddPolygon({ { 0, 0 }, { 1, 1 } }); }, {} },
         { "rectangle without area", [](TGPPath& p) { p.AddRectangle({ 1, 2, 0, 4 }); }, {} },
-        { "add path connected",
-          [](TGPPath& p) {
-              TGPPath other;
-              other.AddLine({ 5, 5 }, { 6, 6 });
-              p.AddLine({ 0, 0 }, { 1, 1 });
-              p.AddPath(other, true);
-          },
-          { S, L, L, L } },
-        { "add path not connected",
-          [](TGPPath& p) {
-              TGPPath other;
-              other.AddLine({ 5, 5 }, { 6, 6 });
-              p.AddLine({ 0, 0 }, { 1, 1 });
-              p.AddPath(other, false);
-          },
-          { S, L, S, L } },
+        { "add path connected", [](TGPPath& p) { addLineThenPath(p, true); }, { S, L, L, L } },
+        { "add path not connected", [](TGPPath& p) { addLineThenPath(p, false); }, { S, L, S, L } },
     };
     for (const Case& c : cases) {
         TGPPath path;

@@ -4,10 +4,13 @@
 // plain functions of their arguments, gathered from one file per concept.
 
 #include "shared/Dziennik.h"
+#include "shared/Foldery.h"
+#include "shared/Schowek.h"
+#include "shared/Siatka.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik {
+class TDM : public TDMDziennik, public TDMFoldery, public TDMSchowek, public TDMSiatka {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

@@ -8,15 +8,9 @@
 const QString TPasekStanu::podpowiedzSegmentow =
     QStringLiteral("Liczba segmentów nowego okręgu/elipsy<br>Wartość domyślna <b>36</b>");
 
-namespace {
-
-const QString stylPanelu = QStringLiteral("QLabel { border-right: 1px solid palette(mid); padding: 0 6px; }");
-
-} // namespace
-
 TPasekStanu::TPasekStanu(QWidget* parent)
     : QStatusBar(parent)
-    , pozycja_(UtworzPanel(160))
+    , pozycja_(new QLabel)
     , obrazNarzedzia_(new QLabel)
     , narzedzie_(new QLabel)
     , tekst_(new QLabel)
@@ -24,24 +18,15 @@ TPasekStanu::TPasekStanu(QWidget* parent)
     , liczbaSegmentow_(new QSpinBox)
 {
     setObjectName(QStringLiteral("StatusBar1"));
-    setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+    setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"
+                                 "QWidget#panel { border-right: 1px solid palette(mid); }"));
     setSizeGripEnabled(true);
 
-    auto* toolPanel = new QWidget;
-    toolPanel->setFixedWidth(150);
-    toolPanel->setObjectName(QStringLiteral("panelNarzedzia"));
-    toolPanel->setAttribute(Qt::WA_StyledBackground);
-    toolPanel->setStyleSheet(QStringLiteral("#panelNarzedzia { border-right: 1px solid palette(mid); }"));
-    auto* toolLayout = new QHBoxLayout(toolPanel);
-    toolLayout->setContentsMargins(6, 0, 6, 0);
-    toolLayout->setSpacing(4);
-    toolLayout->addWidget(obrazNarzedzia_);
-    toolLayout->addWidget(narzedzie_, 1);
-
+    for (QLabel* label : { pozycja_, narzedzie_, tekst_ })
+        label->setTextFormat(Qt::PlainText);
+    addWidget(UtworzPanel(160, { pozycja_ }));
+    addWidget(UtworzPanel(150, { obrazNarzedzia_, narzedzie_ }));
     tekst_->setContentsMargins(6, 0, 6, 0);
-    tekst_->setTextFormat(Qt::PlainText);
-    addWidget(pozycja_);
-    addWidget(toolPanel);
     addWidget(tekst_, 1);
 
     liczbaSegmentow_->setObjectName(QStringLiteral("EdLiczbaSegmentow"));
@@ -59,12 +44,18 @@ TPasekStanu::TPasekStanu(QWidget* parent)
     poleSegmentow_->hide();
 }
 
-QLabel* TPasekStanu::UtworzPanel(int width)
+QWidget* TPasekStanu::UtworzPanel(int width, const QList<QLabel*>& labels)
 {
-    auto* panel = new QLabel;
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setAttribute(Qt::WA_StyledBackground);
     panel->setFixedWidth(width);
-    panel->setTextFormat(Qt::PlainText);
-    panel->setStyleSheet(stylPanelu);
+    panel->setMinimumHeight(20);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 0, 6, 0);
+    layout->setSpacing(4);
+    for (QLabel* label : labels)
+        layout->addWidget(label, label == labels.back() ? 1 : 0);
     return panel;
 }
 

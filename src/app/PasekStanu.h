@@ -27,7 +27,7 @@ public:
     QSpinBox* LiczbaSegmentow() const { return liczbaSegmentow_; }
 
 private:
-    QLabel* UtworzPanel(int width);
+    QWidget* UtworzPanel(int width, const QList<QLabel*>& labels);
 
     QLabel* pozycja_;
     QLabel* obrazNarzedzia_;

@@ -38,6 +38,7 @@ TPanelBoczny::TPanelBoczny(QWidget* parent)
     setFixedWidth(szerokoscProjektu);
 
     sekcjaMapy_->Zawartosc()->setMinimumHeight(56);
+    sekcjaMapy_->Zawartosc()->setBackgroundRole(QPalette::Window);
     sekcje_->setContentsMargins(0, 0, 0, 0);
     sekcje_->setSpacing(2);
     sekcje_->addWidget(UtworzNaglowek());

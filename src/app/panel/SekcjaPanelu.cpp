@@ -1,6 +1,7 @@
 #include "app/panel/SekcjaPanelu.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,7 +17,7 @@ TSekcjaPanelu::TSekcjaPanelu(const QString& caption, QWidget* parent)
     , naglowek_(new QWidget(this))
     , tytul_(new QLabel(caption, naglowek_))
     , przycisk_(new QToolButton(naglowek_))
-    , zawartosc_(new QWidget(this))
+    , zawartosc_(new QFrame(this))
 {
     naglowek_->setObjectName(QStringLiteral("naglowek"));
     naglowek_->setAttribute(Qt::WA_StyledBackground);
@@ -37,6 +38,11 @@ TSekcjaPanelu::TSekcjaPanelu(const QString& caption, QWidget* parent)
     captionLayout->setContentsMargins(6, 0, 2, 0);
     captionLayout->addWidget(tytul_, 1);
     captionLayout->addWidget(przycisk_);
+
+    // The frame or controls placed inside fill this framed, light area.
+    zawartosc_->setFrameShape(QFrame::StyledPanel);
+    zawartosc_->setBackgroundRole(QPalette::Base);
+    zawartosc_->setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

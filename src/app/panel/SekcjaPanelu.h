@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QToolButton;
 
@@ -18,7 +19,7 @@ public:
     TSekcjaPanelu(const QString& caption, QWidget* parent);
 
     // The host of the section's frame or controls.
-    QWidget* Zawartosc() const { return zawartosc_; }
+    QFrame* Zawartosc() const { return zawartosc_; }
 
     bool Zwinieta() const { return zwinieta_; }
     void UstawZwinieta(bool collapsed);
@@ -44,6 +45,6 @@ private:
     QWidget* naglowek_;
     QLabel* tytul_;
     QToolButton* przycisk_;
-    QWidget* zawartosc_;
+    QFrame* zawartosc_;
     bool zwinieta_ = false;
 };

@@ -3,14 +3,18 @@
 // right after the main window has chosen its data folder. Its operations are
 // plain functions of their arguments, gathered from one file per concept.
 
+#include "shared/DMPunkty.h"
 #include "shared/Dziennik.h"
 #include "shared/Foldery.h"
+#include "shared/Kodeki.h"
+#include "shared/Obrazy.h"
 #include "shared/Schowek.h"
 #include "shared/Siatka.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik, public TDMFoldery, public TDMSchowek, public TDMSiatka {
+class TDM : public TDMDziennik, public TDMKodeki, public TDMObrazy, public TDMPunkty, public TDMFoldery,
+            public TDMSchowek, public TDMSiatka {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

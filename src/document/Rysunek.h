@@ -1,0 +1,32 @@
+#pragma once
+// A drawing's life as text: the skeleton of a new drawing, and the XML text
+// it is saved as and loaded from. Whatever the indentation of the text and
+// whatever the name of its document element, a well-formed text loads.
+
+#include "document/Schemat.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+namespace Rysunek {
+
+// The XML declaration (version "1.0", encoding "utf-8"), the producer
+// comment and the document element Taktikon holding an empty Guides.
+QDomDocument Nowy(const QString& adresProducenta = Schemat::AdresProducenta);
+
+// UTF-8 text with two-space indentation. Attributes are written in the
+// schema's order, so saving the same drawing always gives the same text.
+QByteArray DoTekstu(const QDomDocument& document);
+
+// The text of node and everything below it, without a declaration: indented
+// like a file, or with no whitespace of its own.
+QByteArray WezelDoTekstu(const QDomNode& node, bool wciecia);
+
+// Replaces document with the parsed text. Whitespace between elements is
+// dropped. On text that is not well-formed XML leaves document untouched,
+// returns false and, when asked, says where in Polish.
+bool ZTekstu(const QByteArray& text, QDomDocument& document, QString* blad = nullptr);
+bool ZPliku(const QString& fileName, QDomDocument& document, QString* blad = nullptr);
+
+} // namespace Rysunek

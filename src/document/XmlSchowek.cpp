@@ -1,0 +1,84 @@
+#include "document/XmlSchowek.h"
+
+#include "document/Rysunek.h"
+#include "document/Schemat.h"
+#include "document/XmlImport.h"
+#include "document/XmlStruktura.h"
+#include "shared/TDM.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <memory>
+
+namespace {
+
+QClipboard* schowek()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+} // namespace
+
+bool TFunXMLSchowek::ClipboardHasDrawing()
+{
+    const QClipboard* clipboard = schowek();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasFormat(FormatSchowka);
+}
+
+QByteArray TFunXMLSchowek::FragmentOf(const TListaWezlow& list)
+{
+    QDomDocument fragment;
+    QDomElement root = fragment.createElement(Schemat::QXClipboard);
+    fragment.appendChild(root);
+    for (const QDomNode& node : list)
+        root.appendChild(fragment.importNode(node, true));
+    TFunXMLStruktura::PruneNonElements(root);
+    return Rysunek::WezelDoTekstu(root, false);
+}
+
+void TFunXMLSchowek::CopyNodesToClipboard(const TListaWezlow& list)
+{
+    QClipboard* clipboard = schowek();
+    if (!clipboard)
+        return;
+    const QByteArray text = FragmentOf(list);
+    auto data = std::make_unique<QMimeData>();
+    data->setData(FormatSchowka, text);
+    data->setText(QString::fromUtf8(text));
+    clipboard->setMimeData(data.release());
+}
+
+bool TFunXMLSchowek::ImportFragment(const QByteArray& text, QDomDocument& document, const QDomNode& parent,
+                                    TListaWezlow& outList)
+{
+    QDomDocument fragment;
+    QString blad;
+    if (!Rysunek::ZTekstu(text, fragment, &blad)) {
+        TDM::ReportError(QStringLiteral("FXML.WKLEJ"), QStringLiteral("Schowek nie zawiera rysunku.\r\n") + blad, true);
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    for (QDomNode child = fragment.documentElement().firstChild(); !child.isNull(); child = child.nextSibling()) {
+        const QDomElement imported = TFunXMLImport::ImportNode(document, parent, child);
+        if (imported.isNull())
+            continue;
+        TFunXMLImport::AssignNewIds(root, imported);
+        outList.append(imported);
+    }
+    return true;
+}
+
+bool TFunXMLSchowek::PasteNodesFromClipboard(QDomDocument& document, const QDomNode& parent, TListaWezlow& outList)
+{
+    const QClipboard* clipboard = schowek();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data)
+        return false;
+    // Both formats hold the same text; the registered one cannot have been
+    // replaced by another program's plain text.
+    const QByteArray text = data->hasFormat(FormatSchowka) ? data->data(FormatSchowka) : data->text().toUtf8();
+    return ImportFragment(text, document, parent, outList);
+}

@@ -1,0 +1,140 @@
+#include "document/XmlStruktura.h"
+
+#include "document/Schemat.h"
+#include "document/XmlAtrybuty.h"
+
+#include <QDomElement>
+
+QString TFunXMLStruktura::NewId(const QDomNode& root, const QString& prefix)
+{
+    const qlonglong number = qlonglong(TFunXMLAtrybuty::ReadInt(root, Schemat::LastId, Schemat::Domyslne::LastId)) + 1;
+    root.toElement().setAttribute(Schemat::LastId, number);
+    return prefix + QString::number(number);
+}
+
+bool TFunXMLStruktura::DeleteNode(const QDomNode& node)
+{
+    QDomNode parent = node.parentNode();
+    return !parent.isNull() && !parent.removeChild(node).isNull();
+}
+
+int TFunXMLStruktura::SiblingIndex(const QDomNode& node)
+{
+    if (node.parentNode().isNull())
+        return -1;
+    int index = 0;
+    for (QDomNode sibling = node.previousSibling(); !sibling.isNull(); sibling = sibling.previousSibling())
+        ++index;
+    return index;
+}
+
+QDomNode TFunXMLStruktura::MoveNodeBy(const QDomNode& node, int delta)
+{
+    QDomNode parent = node.parentNode();
+    if (parent.isNull() || delta == 0)
+        return node;
+    // Places count elements only: stray whitespace or comments between
+    // siblings must not swallow a step.
+    PruneNonElements(parent);
+    const qlonglong target = qlonglong(SiblingIndex(node)) + delta;
+    if (target < 0 || target >= parent.childNodes().count())
+        return node;
+    QDomNode moved = node;
+    parent.removeChild(moved);
+    const QDomNode before = parent.childNodes().item(int(target));
+    if (before.isNull())
+        parent.appendChild(moved);
+    else
+        parent.insertBefore(moved, before);
+    return moved;
+}
+
+QDomNode TFunXMLStruktura::MoveNodeToEdge(const QDomNode& node, bool toFirst)
+{
+    QDomNode parent = node.parentNode();
+    if (parent.isNull())
+        return node;
+    QDomNode moved = node;
+    if (toFirst)
+        parent.insertBefore(moved, QDomNode());
+    else
+        parent.appendChild(moved);
+    PruneNonElements(parent);
+    return moved;
+}
+
+namespace {
+
+bool jestPrzodkiem(const QDomNode& ancestor, QDomNode node)
+{
+    for (; !node.isNull(); node = node.parentNode())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QDomNode TFunXMLStruktura::MoveNodeInto(const QDomNode& node, const QDomNode& newParent)
+{
+    // A node cannot go into itself or below itself.
+    if (node.isNull() || !newParent.isElement() || jestPrzodkiem(node, newParent)
+        || node.ownerDocument() != newParent.ownerDocument())
+        return node;
+    QDomNode target = newParent;
+    QDomNode moved = node;
+    target.appendChild(moved);
+    PruneNonElements(target);
+    return moved;
+}
+
+void TFunXMLStruktura::PruneNonElements(const QDomNode& node)
+{
+    QDomNode parent = node;
+    QDomNode child = parent.lastChild();
+    while (!child.isNull()) {
+        const QDomNode previous = child.previousSibling();
+        if (!child.isElement() && !child.isCDATASection())
+            parent.removeChild(child);
+        child = previous;
+    }
+}
+
+bool TFunXMLStruktura::RemoveIfEmptyText(const QDomNode& node)
+{
+    if (node.isNull() || node.nodeName() != Schemat::Text
+        || !TFunXMLAtrybuty::ReadText(node, Schemat::Text, QString()).isEmpty())
+        return false;
+    return DeleteNode(node);
+}
+
+void TFunXMLStruktura::RenumberXIndex(const QDomNode& node)
+{
+    const QString xIndex = Schemat::XIndex;
+    int counter = 0;
+    PrzejdzDrzewo(node, [&](const QDomNode& visited) {
+        if (!visited.isElement())
+            return TKrok::Pomin;
+        // After a small edit most numbers stay the same; writing only the
+        // changed ones keeps the renumbering after every edit cheap.
+        QDomElement element = visited.toElement();
+        const QString number = QString::number(++counter);
+        if (element.attribute(xIndex) != number)
+            element.setAttribute(xIndex, number);
+        return TKrok::Wejdz;
+    });
+}
+
+int TFunXMLStruktura::MaxXIndex(const QDomNode& node)
+{
+    const QString xIndex = Schemat::XIndex;
+    int highest = 0;
+    bool first = true;
+    PrzejdzDrzewo(node, [&](const QDomNode& visited) {
+        const int value = TFunXMLAtrybuty::ReadInt(visited, xIndex, Schemat::Domyslne::XIndex);
+        highest = first ? value : qMax(highest, value);
+        first = false;
+        return TKrok::Wejdz;
+    });
+    return highest;
+}

@@ -1,0 +1,124 @@
+#include "shared/GPGraphics.h"
+
+#include <QColor>
+
+TGPGraphics::TGPGraphics(TGPImage& image)
+{
+    if (image.IsValid())
+        painter_.begin(&image.qt());
+}
+
+TGPGraphics::TGPGraphics(QPaintDevice* device)
+{
+    if (device)
+        painter_.begin(device);
+}
+
+TGPGraphics::~TGPGraphics()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void TGPGraphics::Clear(Colour colour)
+{
+    if (!IsActive())
+        return;
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(QRect(0, 0, painter_.device()->width(), painter_.device()->height()), QColor::fromRgba(colour));
+    painter_.restore();
+}
+
+void TGPGraphics::SetClip(const TGPRectF& rect)
+{
+    if (IsActive())
+        painter_.setClipRect(rect.toQRectF());
+}
+
+void TGPGraphics::ResetClip()
+{
+    if (IsActive())
+        painter_.setClipping(false);
+}
+
+void TGPGraphics::TranslateTransform(float dx, float dy)
+{
+    if (IsActive())
+        painter_.translate(dx, dy);
+}
+
+void TGPGraphics::ScaleTransform(float sx, float sy)
+{
+    if (IsActive())
+        painter_.scale(sx, sy);
+}
+
+void TGPGraphics::RotateTransform(float angleDeg)
+{
+    if (IsActive())
+        painter_.rotate(angleDeg);
+}
+
+void TGPGraphics::RotateAt(float angleDeg, TGPPointF centre)
+{
+    TranslateTransform(centre.X, centre.Y);
+    RotateTransform(angleDeg);
+    TranslateTransform(-centre.X, -centre.Y);
+}
+
+void TGPGraphics::SetTransform(const QTransform& transform)
+{
+    if (IsActive())
+        painter_.setWorldTransform(transform);
+}
+
+QTransform TGPGraphics::GetTransform() const
+{
+    return painter_.worldTransform();
+}
+
+void TGPGraphics::ResetTransform()
+{
+    if (IsActive())
+        painter_.resetTransform();
+}
+
+void TGPGraphics::SetSmoothingMode(int mode)
+{
+    if (!IsActive())
+        return;
+    painter_.setRenderHint(QPainter::Antialiasing, mode == SmoothingModeHighQuality || mode == SmoothingModeAntiAlias);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, mode == SmoothingModeHighQuality);
+}
+
+void TGPGraphics::SetTextRenderingHint(int hint)
+{
+    if (IsActive())
+        painter_.setRenderHint(QPainter::TextAntialiasing, hint == TextRenderingHintAntiAlias);
+}
+
+void TGPGraphics::FillPath(const TGPBrush& brush, const TGPPath& path)
+{
+    if (IsActive() && brush.IsValid())
+        painter_.fillPath(path.qt(), brush.toQBrush(painter_.combinedTransform()));
+}
+
+void TGPGraphics::DrawPath(const TGPPen& pen, const TGPPath& path)
+{
+    if (IsActive())
+        painter_.strokePath(path.qt(), pen.toQPen(painter_.combinedTransform()));
+}
+
+void TGPGraphics::DrawImage(const TGPImage& image, TGPPointF at)
+{
+    if (IsActive() && image.IsValid())
+        painter_.drawImage(at.toQPointF(), image.qt());
+}
+
+void TGPGraphics::DrawImage(const TGPImage& image, const TGPRectF& dest, const TGPRectF& source)
+{
+    if (IsActive() && image.IsValid())
+        painter_.drawImage(dest.toQRectF(), image.qt(), source.toQRectF());
+}

@@ -1,0 +1,163 @@
+#include "DokumentTestowy.h"
+
+#include "document/FunXML.h"
+
+using taktikon::test::dokument;
+using taktikon::test::idyDzieci;
+
+namespace {
+
+const char* const Warstwa = R"(<Taktikon><Layer Id="L"><Lines Id="A"/><Lines Id="B"/><Lines Id="C"/></Layer></Taktikon>)";
+
+QDomNode wezel(const QDomDocument& document, const QString& id)
+{
+    return TFunXML::FindById(document.documentElement(), id);
+}
+
+} // namespace
+
+TEST(XmlStruktura, NewIdSharesOneCounter)
+{
+    QDomDocument document = dokument("<Taktikon/>");
+    const QDomElement root = document.documentElement();
+    EXPECT_EQ(TFunXML::NewId(root, "Layer"), "Layer0");
+    EXPECT_EQ(root.attribute("LastId"), "0");
+    EXPECT_EQ(TFunXML::NewId(root, "Layer"), "Layer1");
+    EXPECT_EQ(TFunXML::NewId(root, "Lines"), "Lines2");
+    EXPECT_EQ(TFunXML::NewId(root, "Text"), "Text3");
+    EXPECT_EQ(root.attribute("LastId"), "3");
+
+    root.toElement().setAttribute("LastId", "abc");
+    EXPECT_EQ(TFunXML::NewId(root, "Group"), "Group0");
+    root.toElement().setAttribute("LastId", "2147483647");
+    EXPECT_EQ(TFunXML::NewId(root, "Group"), "Group2147483648");
+}
+
+TEST(XmlStruktura, MoveNodeBy)
+{
+    struct Row {
+        const char* id;
+        int delta;
+        QStringList order;
+    };
+    const Row rows[] = {
+        { "A", -1, { "A", "B", "C" } }, { "C", 1, { "A", "B", "C" } }, { "A", 1, { "B", "A", "C" } },
+        { "A", 2, { "B", "C", "A" } },  { "C", -2, { "C", "A", "B" } }, { "B", 0, { "A", "B", "C" } },
+        { "A", 3, { "A", "B", "C" } },  { "B", -1, { "B", "A", "C" } },
+    };
+    for (const Row& row : rows) {
+        const QDomDocument document = dokument(Warstwa);
+        const QDomNode layer = wezel(document, "L");
+        const QDomNode moved = TFunXML::MoveNodeBy(wezel(document, row.id), row.delta);
+        EXPECT_EQ(idyDzieci(layer), row.order) << row.id << " by " << row.delta;
+        EXPECT_EQ(moved.parentNode(), layer);
+        EXPECT_EQ(moved, wezel(document, row.id));
+    }
+}
+
+TEST(XmlStruktura, MoveNodeByCountsElementsOnly)
+{
+    const QDomDocument document =
+        dokument(R"(<Taktikon><Layer Id="L"><Lines Id="A"/><!--x--><Lines Id="B"/><!--y--></Layer></Taktikon>)");
+    TFunXML::MoveNodeBy(wezel(document, "A"), 1);
+    EXPECT_EQ(idyDzieci(wezel(document, "L")), QStringList({ "B", "A" }));
+    EXPECT_EQ(wezel(document, "L").childNodes().count(), 2);
+}
+
+TEST(XmlStruktura, MoveNodeToEdge)
+{
+    struct Row {
+        const char* id;
+        bool toFirst;
+        QStringList order;
+    };
+    const Row rows[] = {
+        { "C", true, { "C", "A", "B" } },  { "A", false, { "B", "C", "A" } },
+        { "A", true, { "A", "B", "C" } },  { "C", false, { "A", "B", "C" } },
+        { "B", true, { "B", "A", "C" } },
+    };
+    for (const Row& row : rows) {
+        const QDomDocument document = dokument(Warstwa);
+        const QDomNode moved = TFunXML::MoveNodeToEdge(wezel(document, row.id), row.toFirst);
+        EXPECT_EQ(idyDzieci(wezel(document, "L")), row.order) << row.id;
+        EXPECT_EQ(moved, wezel(document, row.id));
+    }
+}
+
+TEST(XmlStruktura, MoveNodeInto)
+{
+    const QDomDocument document = dokument(
+        R"(<Taktikon><Layer Id="L"><Lines Id="A"/><Group Id="G"><Arc Id="H"/></Group></Layer><Layer Id="M"/></Taktikon>)");
+    const QDomNode moved = TFunXML::MoveNodeInto(wezel(document, "A"), wezel(document, "G"));
+    EXPECT_EQ(moved.parentNode(), wezel(document, "G"));
+    EXPECT_EQ(idyDzieci(wezel(document, "G")), QStringList({ "H", "A" }));
+    EXPECT_EQ(idyDzieci(wezel(document, "L")), QStringList({ "G" }));
+
+    // Into itself or below itself: nothing changes.
+    for (const char* target : { "G", "H", "A" }) {
+        const QDomNode same = TFunXML::MoveNodeInto(wezel(document, "G"), wezel(document, target));
+        EXPECT_EQ(same.parentNode(), wezel(document, "L")) << target;
+    }
+    TFunXML::MoveNodeInto(wezel(document, "G"), wezel(document, "M"));
+    EXPECT_EQ(idyDzieci(wezel(document, "M")), QStringList({ "G" }));
+    EXPECT_TRUE(idyDzieci(wezel(document, "L")).isEmpty());
+}
+
+TEST(XmlStruktura, PruneAndDelete)
+{
+    QDomDocument document = dokument("<Map><!--c--><?pi x?><![CDATA[QUJD]]><Lines/></Map>");
+    QDomElement map = document.documentElement();
+    map.appendChild(document.createTextNode("  \n"));
+    TFunXML::PruneNonElements(map);
+    ASSERT_EQ(map.childNodes().count(), 2);
+    EXPECT_TRUE(map.firstChild().isCDATASection());
+    EXPECT_TRUE(map.lastChild().isElement());
+
+    EXPECT_TRUE(TFunXML::DeleteNode(map.lastChild()));
+    EXPECT_EQ(map.childNodes().count(), 1);
+    EXPECT_FALSE(TFunXML::DeleteNode(QDomNode()));
+    EXPECT_FALSE(TFunXML::DeleteNode(document.createElement("Loose")));
+}
+
+TEST(XmlStruktura, RemoveIfEmptyText)
+{
+    struct Row {
+        const char* element;
+        bool removed;
+    };
+    const Row rows[] = {
+        { R"(<Text Id="T" Text=""/>)", true },     { R"(<Text Id="T"/>)", true },
+        { R"(<Text Id="T" Text="a"/>)", false },   { R"(<Text Id="T" Text=" "/>)", false },
+        { R"(<Lines Id="T" Text=""/>)", false },
+    };
+    for (const Row& row : rows) {
+        const QDomDocument document = dokument(QByteArray("<Layer>") + row.element + "</Layer>");
+        EXPECT_EQ(TFunXML::RemoveIfEmptyText(document.documentElement().firstChild()), row.removed) << row.element;
+        EXPECT_EQ(document.documentElement().hasChildNodes(), !row.removed);
+    }
+    EXPECT_FALSE(TFunXML::RemoveIfEmptyText(QDomNode()));
+}
+
+TEST(XmlStruktura, RenumberXIndexInPreOrder)
+{
+    QDomDocument document = dokument(R"(<Taktikon><Guides><Guide Id="g"/></Guides><Layer Id="L"><Group Id="G">
+        <Lines Id="A"/><![CDATA[x]]><Group Id="H"><Arc Id="B"/></Group></Group><Text Id="C"/></Layer></Taktikon>)");
+    const QDomElement root = document.documentElement();
+    TFunXML::RenumberXIndex(root);
+    struct Row {
+        const char* id;
+        int xIndex;
+    };
+    for (const Row& row : { Row{ "g", 3 }, Row{ "L", 4 }, Row{ "G", 5 }, Row{ "A", 6 }, Row{ "H", 7 }, Row{ "B", 8 },
+                            Row{ "C", 9 } })
+        EXPECT_EQ(TFunXML::ReadInt(wezel(document, row.id), "XIndex", 0), row.xIndex) << row.id;
+    EXPECT_EQ(root.attribute("XIndex"), "1");
+    EXPECT_EQ(root.firstChildElement().attribute("XIndex"), "2");
+    EXPECT_EQ(TFunXML::MaxXIndex(root), 9);
+    EXPECT_EQ(TFunXML::MaxXIndex(wezel(document, "H")), 8);
+
+    // Renumbering a subtree starts again at 1.
+    TFunXML::RenumberXIndex(wezel(document, "H"));
+    EXPECT_EQ(TFunXML::ReadInt(wezel(document, "B"), "XIndex", 0), 2);
+    EXPECT_EQ(TFunXML::MaxXIndex(QDomNode()), 0);
+}

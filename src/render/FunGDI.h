@@ -1,0 +1,22 @@
+#pragma once
+// The rendering module: draws document nodes on any surface of the graphics
+// layer, so the canvas, prints, exports and thumbnails look alike. Its
+// operations are static, gathered from one class per concept:
+// TFunGDI::DrawTree(...) works. It keeps no cache; its only state is
+// DrawnCount and the grip pictures.
+
+#include "render/GDIMapa.h"
+#include "render/GDIObiekt.h"
+#include "render/GDIObrys.h"
+#include "render/GDIPredykaty.h"
+#include "render/GDIPrzejscia.h"
+#include "render/GDITekst.h"
+#include "render/GDIUchwyty.h"
+
+class TFunGDI : public TFunGDIPredykaty,
+                public TFunGDIObrys,
+                public TFunGDIObiekt,
+                public TFunGDIPrzejscia,
+                public TFunGDITekst,
+                public TFunGDIMapa,
+                public TFunGDIUchwyty {};

@@ -1,0 +1,19 @@
+#pragma once
+// The background map under a drawing: a picture whose pixels each cover
+// 5 x 5 drawing units from the drawing's origin, faded by a white veil.
+
+#include "shared/GPGraphics.h"
+#include "shared/Typy.h"
+
+#include <QDomNode>
+
+class TFunGDIMapa {
+public:
+    // Drawing units covered by one picture pixel, along each axis.
+    static constexpr int JednostekNaPiksel = 5;
+
+    // The part of root's "Map" picture under rect (drawing units), veiled in
+    // white of alpha 255 - "Opacity". Nothing without a visible map of
+    // opacity above 0 or with a picture that does not decode.
+    static void DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect);
+};

@@ -18,9 +18,10 @@ inline TGPImage pustyObraz(int width, int height)
     return image;
 }
 
+// Straight (not premultiplied) ARGB, as colours are written.
 inline QRgb piksel(const TGPImage& image, int x, int y)
 {
-    return image.qt().pixel(x, y);
+    return qUnpremultiply(image.qt().pixel(x, y));
 }
 
 inline bool przezroczysty(QRgb p)

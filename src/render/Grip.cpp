@@ -1,4 +1,4 @@
-#include "render/Uchwyty.h"
+#include "render/Grip.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "render/Nakladki.h"
+#include "render/GDINakladki.h"
 
 #include "document/FunXML.h"
 #include "document/Schemat.h"
 #include "geometry/FunMATH.h"
-#include "render/PioraNakladek.h"
+#include "render/GDIPioraNakladek.h"
 #include "shared/GPFont.h"
 
 #include <QDomElement>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/Podglady.h"
+#include "render/GDIPodglady.h"
 #include "Piksele.h"
 
 #include <set>

@@ -1,6 +1,6 @@
-#include "render/Podglady.h"
+#include "render/GDIPodglady.h"
 
-#include "render/PioraNakladek.h"
+#include "render/GDIPioraNakladek.h"
 #include "shared/GPKreskowanie.h"
 #include "shared/TDM.h"
 

@@ -1,4 +1,4 @@
-#include "render/PioraNakladek.h"
+#include "render/GDIPioraNakladek.h"
 
 namespace PioraNakladek {
 

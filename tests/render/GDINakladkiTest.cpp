@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/Rysunek.h"
-#include "render/Nakladki.h"
+#include "render/GDINakladki.h"
 #include "Piksele.h"
 
 #include <QDomDocument>

@@ -8,6 +8,7 @@
 #include "render/GDIMapa.h"
 #include "render/GDINakladki.h"
 #include "render/GDIObiekt.h"
+#include "render/GDIObszary.h"
 #include "render/GDIObrys.h"
 #include "render/GDIPodglady.h"
 #include "render/GDIPredykaty.h"
@@ -25,4 +26,5 @@ class TFunGDI : public TFunGDIPredykaty,
                 public TFunGDIUchwyty,
                 public TFunGDIZaznaczenie,
                 public TFunGDINakladki,
-                public TFunGDIPodglady {};
+                public TFunGDIPodglady,
+                public TFunGDIObszary {};

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "document/Rysunek.h"
 #include "render/FunGDI.h"
 #include "support/TestSupport.h"
 #include "Piksele.h"
+#include "PomocRenderu.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -16,24 +16,15 @@ using namespace taktikon::test;
 
 namespace {
 
-QDomDocument rysunek(const QString& body)
+// A drawing holding body after its guides.
+QDomDocument rysunekZ(const QString& body)
 {
-    QDomDocument document;
-    EXPECT_TRUE(Rysunek::ZTekstu(("<Taktikon><Guides/>" + body + "</Taktikon>").toUtf8(), document)) << body.toStdString();
-    return document;
+    return rysunek("<Taktikon><Guides/>" + body + "</Taktikon>");
 }
 
 QDomElement poId(const QDomDocument& document, const QString& id)
 {
-    QDomElement found;
-    PrzejdzDrzewo(document.documentElement(), [&](const QDomNode& n) {
-        if (n.toElement().attribute("Id") == id) {
-            found = n.toElement();
-            return TKrok::Stop;
-        }
-        return TKrok::Wejdz;
-    });
-    return found;
+    return wezel(document, id).toElement();
 }
 
 QStringList idy(const TListaWezlow& nodes)
@@ -66,16 +57,11 @@ QString prostokat(const QString& id, float x, float y, float w, float h, const Q
 const QString Obrys = QStringLiteral(R"(Fill="FFFFFF00" Pen="Color=000000FF;Width=1.00")");
 const QString Wypelniony = QStringLiteral(R"(Fill="FF0000FF" Pen="Color=000000FF;Width=1.00")");
 
-bool skonczony(const TGPRectF& r)
-{
-    return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
-}
-
 } // namespace
 
 TEST(Obszary, GraniceBezGrubosciPiora)
 {
-    const QDomDocument document = rysunek(R"(<Layer Id="L">)"
+    const QDomDocument document = rysunekZ(R"(<Layer Id="L">)"
                                           + prostokat("r", 0, 0, 100, 50, R"(Pen="Color=000000FF;Width=10")")
                                           + "</Layer>");
     EXPECT_EQ(TFunGDI::NodeBounds(document.documentElement()), (TGPRect { 0, 0, 100, 50 }));
@@ -108,14 +94,14 @@ TEST(Obszary, GraniceZbioru)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
-        EXPECT_EQ(TFunGDI::NodeBounds(rysunek(c.body).documentElement()), c.bounds);
+        EXPECT_EQ(TFunGDI::NodeBounds(rysunekZ(c.body).documentElement()), c.bounds);
     }
 }
 
 // The list form takes the nodes as they are, hidden or not.
 TEST(Obszary, GraniceListyWezlow)
 {
-    const QDomDocument document = rysunek(prostokat("a", 0, 0, 10, 10, Obrys) + R"(<Layer Id="H" Visible="0">)"
+    const QDomDocument document = rysunekZ(prostokat("a", 0, 0, 10, 10, Obrys) + R"(<Layer Id="H" Visible="0">)"
                                           + prostokat("b", 40, 30, 10, 10, Obrys) + "</Layer>");
     EXPECT_EQ(TFunGDI::NodeBounds(TListaWezlow { poId(document, "b") }), (TGPRect { 40, 30, 10, 10 }));
     EXPECT_EQ(TFunGDI::NodeBounds(TListaWezlow { poId(document, "a"), poId(document, "b") }),
@@ -151,7 +137,7 @@ TEST(Obszary, ObszarTrafieniaKsztaltu)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style.toStdString());
-        const QDomDocument document = rysunek(prostokat("a", 0, 0, 100, 100, c.style));
+        const QDomDocument document = rysunekZ(prostokat("a", 0, 0, 100, 100, c.style));
         const TGPRegion region = TFunGDI::BuildHitRegion(poId(document, "a"));
         for (const Probe& probe : c.probes)
             EXPECT_EQ(region.IsVisible(probe.p), probe.hit) << probe.p.X << "," << probe.p.Y;
@@ -160,7 +146,7 @@ TEST(Obszary, ObszarTrafieniaKsztaltu)
 
 TEST(Obszary, KrzywaILuk)
 {
-    const QDomDocument document = rysunek(
+    const QDomDocument document = rysunekZ(
         R"(<Curve Id="c" Points="0;0,50;50,100;0" Fill="FF0000FF"/>)"
         R"(<Arc Id="a" Points="200;0,300;0" HeightRatio="50" Closed="1" Fill="FF0000FF"/>)"
         R"(<Arc Id="o" Points="400;0,500;0" HeightRatio="50" Pen="Color=000000FF;Width=2"/>)");
@@ -188,7 +174,7 @@ TEST(Obszary, KrzywaILuk)
 TEST(Obszary, ObszarTrafieniaTekstu)
 {
     const QString tekst = R"(Pos="100;100" Text="I    I" Font="Name=Verdana;Size=40;Style=0" Color="000000FF" Padding="10")";
-    const QDomDocument document = rysunek(QStringLiteral(R"(<Text Id="bare" %1/>)").arg(tekst)
+    const QDomDocument document = rysunekZ(QStringLiteral(R"(<Text Id="bare" %1/>)").arg(tekst)
                                           + QStringLiteral(R"(<Text Id="filled" %1 Fill="FFFFFFFF"/>)").arg(tekst)
                                           + QStringLiteral(R"(<Text Id="pen" %1 Pen="Color=000000FF;Width=4"/>)")
                                                 .arg(tekst));
@@ -217,7 +203,7 @@ TEST(Obszary, ObszarTrafieniaTekstu)
 
 TEST(Obszary, SciezkaObszaru)
 {
-    const QDomDocument document = rysunek(
+    const QDomDocument document = rysunekZ(
         R"(<Group Id="g">)" + prostokat("a", 0, 0, 10, 10, Obrys) + R"(<Group Id="h">)"
         + prostokat("b", 20, 0, 10, 10, Obrys) + R"(<Text Id="t" Pos="100;100" Text="Ab"/></Group></Group>)");
     const TGPPath group = TFunGDI::BuildAreaPath(poId(document, "g"));
@@ -237,7 +223,7 @@ TEST(Obszary, SciezkaObszaru)
 // group is one area covering its members.
 TEST(Obszary, ZbieranieObszarow)
 {
-    const QDomDocument document = rysunek(
+    const QDomDocument document = rysunekZ(
         R"(<Layer Id="L1">)" + prostokat("a", 0, 0, 10, 10, Wypelniony) + R"(<Group Id="g">)"
         + prostokat("g1", 20, 0, 10, 10, Wypelniony) + prostokat("g2", 40, 0, 10, 10, Wypelniony)
         + R"(</Group>)" + prostokat("hid", 0, 0, 5, 5, Wypelniony + R"( Visible="0")") + R"(</Layer>)"
@@ -269,7 +255,7 @@ TEST(Obszary, ZbieranieObszarow)
 
 TEST(Obszary, WskazanieNajwyzszego)
 {
-    const QDomDocument document = rysunek(prostokat("a", 0, 0, 50, 50, Wypelniony)
+    const QDomDocument document = rysunekZ(prostokat("a", 0, 0, 50, 50, Wypelniony)
                                           + prostokat("b", 25, 25, 50, 50, Wypelniony)
                                           + prostokat("c", 200, 0, 50, 50, Obrys));
     TVArea areas;
@@ -287,7 +273,7 @@ TEST(Obszary, WskazanieNajwyzszego)
 // whole.
 TEST(Obszary, ZbieranieWProstokacie)
 {
-    const QDomDocument document = rysunek(
+    const QDomDocument document = rysunekZ(
         R"(<Layer Id="L">)" + prostokat("in", 10, 10, 20, 20, Wypelniony)
         + prostokat("cut", 50, 10, 40, 20, Wypelniony) + prostokat("far", 300, 300, 10, 10, Wypelniony)
         + R"(<Group Id="g">)" + prostokat("g1", 5, 40, 10, 10, Wypelniony)
@@ -311,7 +297,7 @@ TEST(Obszary, ZbieranieWProstokacie)
 // touch the object.
 TEST(Obszary, ZbieranieWProstokacieWnetrzeBezWypelnienia)
 {
-    const QDomDocument document = rysunek(prostokat("ring", 0, 0, 100, 100, Obrys));
+    const QDomDocument document = rysunekZ(prostokat("ring", 0, 0, 100, 100, Obrys));
     for (auto [rect, ids] : { std::pair { TGPRectF { 40, 40, 20, 20 }, QStringList {} },
                               std::pair { TGPRectF { 90, 40, 20, 20 }, QStringList { "ring" } } }) {
         TListaWezlow list;
@@ -339,12 +325,12 @@ TEST(Obszary, ZdegenerowanaGeometria)
     };
     for (const QString& body : bodies) {
         SCOPED_TRACE(body.toStdString());
-        const QDomDocument document = rysunek(body);
+        const QDomDocument document = rysunekZ(body);
         TVArea areas;
         TFunGDI::CollectAreas(document.documentElement(), areas, true);
         ASSERT_EQ(areas.size(), 1u);
-        EXPECT_TRUE(skonczony(areas[0].Bounds));
-        EXPECT_TRUE(skonczony(areas[0].Path.GetBounds()));
+        EXPECT_TRUE(bezNaN(areas[0].Bounds));
+        EXPECT_TRUE(bezNaN(areas[0].Path.GetBounds()));
         TFunGDI::AreaAt(areas, { 5, 5 });
         const TGPRect b = TFunGDI::NodeBounds(document.documentElement());
         EXPECT_GE(b.Width, 0);

@@ -84,9 +84,8 @@ void dodajKsztalt(TGPRegion& region, const QDomNode& node)
         region.Union(poszerzony(path, node));
 }
 
-void dodajTekst(TGPRegion& region, const QDomNode& node)
+void dodajTekst(TGPRegion& region, const QDomNode& node, const TUlozonyNapis& napis)
 {
-    const TUlozonyNapis napis = TFunGDITekst::UlozNapis(node);
     const bool filled = wypelniony(node);
     const bool stroked = TFunGDIPredykaty::HasVisiblePen(node);
     if (!filled && !stroked) {
@@ -198,7 +197,7 @@ TGPRegion TFunGDIObszary::BuildHitRegion(const QDomNode& node)
             return TKrok::Pomin;
         const QString name = n.nodeName();
         if (name == Schemat::Text)
-            dodajTekst(region, n);
+            dodajTekst(region, n, TFunGDITekst::UlozNapis(n));
         else if (name == Schemat::Lines || name == Schemat::Curve || name == Schemat::Arc)
             dodajKsztalt(region, n);
         return TKrok::Wejdz;
@@ -208,7 +207,17 @@ TGPRegion TFunGDIObszary::BuildHitRegion(const QDomNode& node)
 
 TArea TFunGDIObszary::MakeArea(const QDomNode& node)
 {
-    TArea area { node, BuildAreaPath(node), BuildHitRegion(node), {} };
+    TArea area { node, {}, {}, {} };
+    if (node.nodeName() == Schemat::Text) {
+        // Text layout is the dearest part of an area: one layout gives both
+        // the frame and the glyph box.
+        const TUlozonyNapis napis = TFunGDITekst::UlozNapis(node);
+        area.Path = napis.Frame;
+        dodajTekst(area.Region, node, napis);
+    } else {
+        area.Path = BuildAreaPath(node);
+        area.Region = BuildHitRegion(node);
+    }
     area.Bounds = area.Region.GetBounds();
     return area;
 }

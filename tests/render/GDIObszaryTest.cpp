@@ -193,11 +193,16 @@ TEST(Obszary, ObszarTrafieniaTekstu)
     };
     for (const Case& c : { Case { "bare", false }, Case { "filled", true }, Case { "pen", true } }) {
         SCOPED_TRACE(c.id.toStdString());
-        const TGPRegion region = TFunGDI::BuildHitRegion(poId(document, c.id));
-        EXPECT_TRUE(region.IsVisible(middle));
-        EXPECT_EQ(region.IsVisible(inPadding), c.padding);
-        // The pen 4 wide reaches 2 units beyond the frame.
-        EXPECT_EQ(region.IsVisible(outside), c.id == "pen");
+        const QDomElement node = poId(document, c.id);
+        const TArea area = TFunGDI::MakeArea(node);
+        EXPECT_EQ(area.Path.GetBounds(), frame);
+        for (const TGPRegion& region : { TFunGDI::BuildHitRegion(node), area.Region }) {
+            EXPECT_TRUE(region.IsVisible(middle));
+            EXPECT_EQ(region.IsVisible(inPadding), c.padding);
+            // The pen 4 wide reaches 2 units beyond the frame.
+            EXPECT_EQ(region.IsVisible(outside), c.id == "pen");
+        }
+        EXPECT_EQ(area.Bounds, area.Region.GetBounds());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "geometry/FunMATH.h"
 #include "render/GDIPioraNakladek.h"
 #include "shared/GPFont.h"
+#include "shared/TDM.h"
 
 #include <QDomElement>
 #include <QFontMetricsF>
@@ -16,19 +17,8 @@ using namespace PioraNakladek;
 
 namespace {
 
-constexpr Colour Czerwony = 0xFFFF0000u;
-constexpr Colour Zielony = 0xFF008000u;
-constexpr Colour Zolty = 0xFFFFFF00u;
-constexpr Colour Niebieski = 0xFF0000FFu;
-constexpr Colour Szary = 0xFF808080u;
-constexpr Colour Bialy = 0xFFFFFFFFu;
-constexpr Colour BialyPolprzejrzysty = 0x64FFFFFFu;
+constexpr Colour BialyZnacznika = 0x64FFFFFFu;
 constexpr float MinimalnyOdstepSiatki = 10.0f;
-
-TGPPointF naEkran(TGPPointF p, float zoom, int offsetX, int offsetY)
-{
-    return { p.X * zoom + float(offsetX), p.Y * zoom + float(offsetY) };
-}
 
 // Grows both steps k-fold until lines are at least 10 pixels apart; false
 // when that cannot happen (nothing to draw then).
@@ -87,7 +77,7 @@ void TFunGDINakladki::DrawGuides(TGPGraphics& g, const QDomNode& guides, const Q
     for (QDomElement guide = guides.firstChildElement(Schemat::Guide); !guide.isNull();
          guide = guide.nextSiblingElement(Schemat::Guide)) {
         pen.SetColor(guide == highlighted ? Czerwony : Zielony);
-        const TGPPointF s = naEkran(TFunXML::ReadPoint(guide, Schemat::Pos), zoom, offsetX, offsetY);
+        const TGPPointF s = TDM::ToScreen(TFunXML::ReadPoint(guide, Schemat::Pos), zoom, offsetX, offsetY);
         const float angle = TFunXML::ReadFloat(guide, Schemat::Angle, Schemat::Domyslne::Angle);
         const TGPPointF a = TFunMATH::RotatePoint({ s.X + halfLength, s.Y }, s, angle);
         const TGPPointF b = TFunMATH::RotatePoint({ s.X - halfLength, s.Y }, s, angle);
@@ -113,12 +103,12 @@ void TFunGDINakladki::DrawGrid(TGPGraphics& g, float stepX, float stepY, int k, 
 void TFunGDINakladki::DrawSnapMarker(TGPGraphics& g, TGPPointF p, float zoom, int offsetX, int offsetY,
                                      Colour colour)
 {
-    const TGPPointF s = naEkran(p, zoom, offsetX, offsetY);
+    const TGPPointF s = TDM::ToScreen(p, zoom, offsetX, offsetY);
     if (!std::isfinite(s.X) || !std::isfinite(s.Y))
         return;
     const float x = std::round(s.X - 13.0f);
     const float y = std::round(s.Y - 13.0f);
-    przekatne(g, Pioro(BialyPolprzejrzysty, 3.0f), x, y, 26.0f);
+    przekatne(g, Pioro(BialyZnacznika, 3.0f), x, y, 26.0f);
     przekatne(g, PioroStylu(colour, 2.0f, DashStyleDot), x + 1.0f, y + 1.0f, 24.0f);
 }
 

@@ -8,12 +8,7 @@ using namespace PioraNakladek;
 
 namespace {
 
-constexpr Colour JasnySzary = 0xFFD3D3D3u;
-constexpr Colour CiemnySzary = 0xFFA9A9A9u;
-constexpr Colour Szary = 0xFF808080u;
-constexpr Colour Granatowy = 0xFF00008Bu;
 constexpr Colour BialyObwodki = 0xC8FFFFFFu;
-constexpr Colour Czarny = 0xFF000000u;
 constexpr Colour PrzezroczystyBialy = 0x00FFFFFFu;
 
 Colour nieprzezroczysty(Colour colour)

@@ -13,10 +13,6 @@ using namespace PioraNakladek;
 
 namespace {
 
-constexpr Colour BialyPolprzejrzysty = 0x80FFFFFFu;
-constexpr Colour Niebieski = 0xFF0000FFu;
-constexpr Colour Zolty = 0xFFFFFF00u;
-constexpr Colour Czerwony = 0xFFFF0000u;
 constexpr int OdsuniecieObrotu = 20;
 constexpr float PrzesuniecieObrazka = 4.0f;
 

@@ -34,29 +34,6 @@ TSelectionGrips narysujZaznaczenie(TGPImage& image, const std::vector<TGPRect>& 
     return grips;
 }
 
-// Alternating runs of blue and other pixels along row y between x0 and x1,
-// from the first whole blue dash; the cut last run is dropped.
-std::vector<int> odcinkiNiebieskie(const TGPImage& image, int y, int x0, int x1)
-{
-    const auto blue = [&](int x) { return piksel(image, x, y) == Niebieski; };
-    int x = x0;
-    while (x < x1 && blue(x))
-        ++x;
-    while (x < x1 && !blue(x))
-        ++x;
-    std::vector<int> runs;
-    while (x < x1) {
-        const bool inBlue = blue(x);
-        int length = 0;
-        for (; x < x1 && blue(x) == inBlue; ++x)
-            ++length;
-        runs.push_back(length);
-    }
-    if (!runs.empty())
-        runs.pop_back();
-    return runs;
-}
-
 using Srodki = std::vector<std::pair<int, int>>;
 
 Srodki srodki(const TSelectionGrips& grips)
@@ -189,7 +166,9 @@ TEST(Zaznaczenie, Lasso)
         TGPImage image = pustyObraz(120, 40);
         TGPGraphics g(image);
         TFunGDI::DrawRubberBand(g, { 10, 10, 100, 20 }, c.fine);
-        const std::vector<int> runs = odcinkiNiebieskie(image, 10, 10, 110);
+        // The pattern wraps round the corner: the first two runs may be cut.
+        std::vector<int> runs = odcinki(image, 10, 10, 110, [](QRgb p) { return p == Niebieski; });
+        runs.erase(runs.begin(), runs.begin() + 2);
         ASSERT_GE(runs.size(), 4u);
         for (size_t i = 0; i < runs.size(); ++i)
             EXPECT_EQ(runs[i], c.period[i % 2]) << "fine " << c.fine << " run " << i;

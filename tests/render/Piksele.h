@@ -29,27 +29,33 @@ inline bool przezroczysty(QRgb p)
     return qAlpha(p) == 0;
 }
 
-// Lengths of alternating covered and clear runs along row y, from the first
-// covered pixel, dropping the last (cut) run.
-inline std::vector<int> odcinkiWiersza(const TGPImage& image, int y)
+// Lengths of alternating runs of pixels that do and do not pass test along
+// row y from x0 to x1, from the first pixel that passes; the last (cut) run
+// is dropped.
+template <typename Test>
+std::vector<int> odcinki(const TGPImage& image, int y, int x0, int x1, Test test)
 {
-    std::vector<int> runs;
-    const int width = image.Width();
-    int x = 0;
-    while (x < width && przezroczysty(piksel(image, x, y)))
+    const auto passes = [&](int x) { return bool(test(piksel(image, x, y))); };
+    int x = x0;
+    while (x < x1 && !passes(x))
         ++x;
-    while (x < width) {
-        const bool covered = !przezroczysty(piksel(image, x, y));
+    std::vector<int> runs;
+    while (x < x1) {
+        const bool state = passes(x);
         int length = 0;
-        while (x < width && !przezroczysty(piksel(image, x, y)) == covered) {
-            ++x;
+        for (; x < x1 && passes(x) == state; ++x)
             ++length;
-        }
         runs.push_back(length);
     }
     if (!runs.empty())
         runs.pop_back();
     return runs;
+}
+
+// Covered and clear runs along the whole row.
+inline std::vector<int> odcinkiWiersza(const TGPImage& image, int y)
+{
+    return odcinki(image, y, 0, image.Width(), [](QRgb p) { return !przezroczysty(p); });
 }
 
 } // namespace taktikon::test

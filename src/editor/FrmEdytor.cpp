@@ -163,6 +163,15 @@ void TFrmEdytor::ZmianaZaznaczenia(bool zPrzerysowaniem)
     OdswiezWarstwy(!zPrzerysowaniem);
 }
 
+void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& aktualny)
+{
+    zaznaczenie_.Wyczysc();
+    for (const QDomNode& wezel : wezly)
+        zaznaczenie_.Dodaj(wezel);
+    aktualnyElement_ = aktualny;
+    ZmianaZaznaczenia(true);
+}
+
 void TFrmEdytor::ObliczGranice()
 {
     ramkiZaznaczenia_.clear();

@@ -91,6 +91,9 @@ public:
     void UstalZakres();
     // The selection-changed step every editing part ends with.
     void ZmianaZaznaczenia(bool zPrzerysowaniem) override;
+    // The selection becomes wezly (sorted into stacking order) with aktualny
+    // as the current element, followed by the selection-changed step.
+    void UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& aktualny);
     // Places the components on the canvas as if dropped at pos.
     void UpuscKomponenty(const QStringList& pliki, QPoint pos);
 

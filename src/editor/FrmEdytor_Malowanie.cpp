@@ -5,6 +5,7 @@
 
 #include "document/FunXML.h"
 #include "render/FunGDI.h"
+#include "shared/TDM.h"
 
 #include <QPaintEvent>
 
@@ -30,6 +31,14 @@ float PolowaDlugosciProwadnic(const QDomNode& prowadnice, const TWidok& widok)
 
 void TFrmEdytor::ZbudujNakladke()
 {
+    nakladka_.Ustaw(TWarstwaNakladki::Siatka, [this](TGPGraphics& g) {
+        const TDM* dm = DM();
+        if (!opcje_.SnapDoSiatki || !dm)
+            return;
+        TFunGDI::DrawGrid(g, float(dm->GridStepX), float(dm->GridStepY), dm->GridMajorEvery, dm->GridMinorColour,
+                          dm->GridMajorColour, widok_.Skala(), widok_.Przesuniecie().x(), widok_.Przesuniecie().y(),
+                          width(), height());
+    });
     nakladka_.Ustaw(TWarstwaNakladki::Prowadnice, [this](TGPGraphics& g) {
         if (!opcje_.SnapDoLPomoc || wezelProwadnic_.isNull())
             return;

@@ -1,5 +1,6 @@
 #include "editor/WartosciDomyslne.h"
 
+#include "shared/IniFile.h"
 #include "shared/Kodeki.h"
 
 #include <QDomNode>
@@ -93,4 +94,24 @@ QString TWartosciDomyslne::OpisPiora(bool dlaTekstu, bool liniaLubKrzywa) const
         kolor = KolorLinii(kolor);
     return QStringLiteral("Color=%1;Width=%2;DashStyle=%3")
         .arg(kolor, Wartosc(przedrostek + "PenWidth"), Wartosc(przedrostek + "PenDashStyle"));
+}
+
+void TWartosciDomyslne::WczytajWartosci(const TIniFile& ini, const QString& sekcjaGospodarza)
+{
+    const QString sekcja = Sekcja(sekcjaGospodarza);
+    linie_.clear();
+    for (const TWpis& wpis : Wbudowane()) {
+        const QString nazwa = QString::fromLatin1(wpis.Nazwa);
+        linie_.append(nazwa + '=' + ini.ReadString(sekcja, nazwa, QString::fromLatin1(wpis.Wartosc)));
+    }
+}
+
+void TWartosciDomyslne::ZapiszWartosci(TIniFile& ini, const QString& sekcjaGospodarza) const
+{
+    const QString sekcja = Sekcja(sekcjaGospodarza);
+    TIniFile::TZapisZbiorczy zapis(ini);
+    for (const QString& linia : linie_) {
+        const qsizetype rownasie = linia.indexOf('=');
+        ini.WriteString(sekcja, linia.left(rownasie), linia.mid(rownasie + 1));
+    }
 }

@@ -86,3 +86,33 @@ TEST(WartosciDomyslne, PenDescriptionRaisesTheAlphaOfNewLines)
 }
 
 } // namespace
+
+#include "shared/IniFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+
+namespace {
+
+TEST(WartosciDomyslne, RoundTripThroughTheHostsSection)
+{
+    const QString plik = QDir(taktikon::test::dataDir()).filePath("wartosci.ini");
+    {
+        TIniFile ini(plik);
+        ini.WriteString("TForm_1QX.Wartosci", "Fill", "FF0000FF");
+        TWartosciDomyslne w;
+        w.WczytajWartosci(ini, "TForm_1QX");
+        ASSERT_EQ(w.Linie().size(), TWartosciDomyslne::Wbudowane().size());
+        EXPECT_EQ(w.Linie().first(), "Fill=FF0000FF");
+        EXPECT_EQ(w.Linie().last(), "TextPenDashStyle=0");
+        EXPECT_EQ(w.Wartosc("TextFontSize"), "100.0");
+        w.Ustaw("PenWidth", "2.5");
+        w.ZapiszWartosci(ini, "TForm_EdytorKomponentu");
+    }
+    const TIniFile ini(plik);
+    EXPECT_EQ(ini.ReadString("TForm_EdytorKomponentu.Wartosci", "PenWidth", ""), "2.5");
+    EXPECT_EQ(ini.ReadString("TForm_EdytorKomponentu.Wartosci", "Fill", ""), "FF0000FF");
+    EXPECT_EQ(ini.ReadString("TForm_EdytorKomponentu.Wartosci", "TextFontName", ""), "Verdana");
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 // and the orderly close.
 #include "app/Form_1QX.h"
 
+#include "editor/FrmEdytor.h"
+
 #include "app/PasekStanu.h"
 #include "app/PlikStartowy.h"
 #include "app/Tytul.h"
@@ -72,8 +74,9 @@ TForm_1QX::~TForm_1QX()
     // Closing the window moves the focus; the actions are gone by then.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     setAcceptDrops(false);
-    // The editor detaches its document, the layers frame ends its cell
-    // editing and the library frame clears itself here, once they exist.
+    edytor_->OdlaczDokument();
+    // The layers frame ends its cell editing and the library frame clears
+    // itself here, once they exist.
     TDM::DeleteFolderFiles(foldery_.UndoRedo);
     if (instancja() == this)
         instancja() = nullptr;

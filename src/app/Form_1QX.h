@@ -18,6 +18,7 @@ class QTimer;
 class TIniFile;
 class TPanelBoczny;
 class TPasekStanu;
+class TFrmEdytor;
 
 class TForm_1QX : public QMainWindow {
     Q_OBJECT
@@ -62,7 +63,10 @@ public:
     void RefreshNow(bool fromFocus);
 
     // The editor frame and whether it (or a control in it) has the focus.
-    QWidget* EditorFrame() const { return edytor_; }
+    QWidget* EditorFrame() const;
+    TFrmEdytor* Edytor() const { return edytor_; }
+    // The editor's notification handler, given to it with the drawing.
+    void OnEditorNotify(const QString& command, const QString& parameter, const QDomNode& node);
     bool EdytorMaFokus() const;
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
@@ -87,6 +91,13 @@ private:
     void TimerAkcje_OnTimer();
     void ZastosujRegulyAkcji();
     void aOkragExecute();
+    // The editor (Form_1QX_Edytor.cpp).
+    void PolaczEdytor();
+    void PodlaczEdytor(bool dopasuj);
+    void SetStatusText(const QString& command, const QString& parameter);
+    void ShowEditorPopup(const QString& command, const QString& parameter);
+    void ReportUnknownCommand(const QString& code, const QString& command, const QString& parameter,
+                              const QDomNode& node);
 
     QStringList argumenty_;
     TFolderyDanych foldery_;
@@ -99,7 +110,7 @@ private:
     int licznikNowych_ = 0;
 
     QList<QAction*> akcje_;
-    QWidget* edytor_ = nullptr;
+    TFrmEdytor* edytor_ = nullptr;
     TPanelBoczny* panelPrawy_ = nullptr;
     TPasekStanu* pasekStanu_ = nullptr;
     QComboBox* cbWarstwy_ = nullptr;

@@ -4,6 +4,7 @@
 #include "app/PasekStanu.h"
 #include "app/Skroty.h"
 #include "app/TabelaAkcji.h"
+#include "editor/FrmEdytor.h"
 #include "shared/ui/TDMUI.h"
 
 #include <QAction>

@@ -30,8 +30,9 @@ QDomDocument NowyDokument()
 void TForm_1QX::NewDrawing()
 {
     dokument_ = NowyDokument();
-    // Attach to the editor (fitting the view) and to the layers frame, which
-    // adds the standard layers, once they exist.
+    PodlaczEdytor(true);
+    // Attach to the layers frame, which adds the standard layers, once it
+    // exists.
     ++licznikNowych_;
     plik_ = QString::asprintf("Nowy%02d", licznikNowych_);
     UstawZmiany(false);
@@ -58,7 +59,8 @@ bool TForm_1QX::OpenDrawing(const QString& fileName)
         return false;
     }
     dokument_ = loaded;
-    // Attach to the editor and the layers frame, and sync the map controls.
+    PodlaczEdytor(true);
+    // Attach to the layers frame and sync the map controls, once they exist.
     plik_ = fileName;
     UstawZmiany(false);
     SelectTool(Akcja(QStringLiteral("aWybor")));

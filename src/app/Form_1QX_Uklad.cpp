@@ -2,6 +2,8 @@
 // panel and status bar.
 #include "app/Form_1QX.h"
 
+#include "editor/FrmEdytor.h"
+
 #include "app/PasekStanu.h"
 #include "app/Skroty.h"
 #include "app/TabelaAkcji.h"
@@ -153,14 +155,7 @@ void TForm_1QX::UtworzUklad()
     UtworzPasekNarzedzi();
 
     auto* centre = new QWidget(this);
-    edytor_ = new QWidget(centre);
-    // Stands in for the editor frame until it exists.
-    edytor_->setObjectName(QStringLiteral("FrmEdytor"));
-    edytor_->setFocusPolicy(Qt::StrongFocus);
-    edytor_->setAutoFillBackground(true);
-    QPalette canvas = edytor_->palette();
-    canvas.setColor(QPalette::Window, Qt::white);
-    edytor_->setPalette(canvas);
+    edytor_ = new TFrmEdytor(centre);
     panelPrawy_ = new TPanelBoczny(centre);
     auto* layout = new QHBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -181,5 +176,6 @@ void TForm_1QX::UtworzUklad()
         connect(Akcja(QString::fromLatin1(name)), &QAction::triggered, this, &TForm_1QX::aOkragExecute);
     connect(qApp, &QApplication::focusChanged, this, [this] { UstawSkroty(akcje_, EdytorMaFokus()); });
     UstawSkroty(akcje_, false);
+    PolaczEdytor();
     resize(1180, 760);
 }

@@ -2,6 +2,9 @@
 // module loads and saves its own section of the settings file.
 #include "app/Form_1QX.h"
 
+#include "app/OpcjeNarzedzi.h"
+#include "editor/FrmEdytor.h"
+
 #include "app/panel/PanelBoczny.h"
 #include "app/panel/SekcjaPanelu.h"
 #include "shared/IniFile.h"
@@ -15,23 +18,6 @@ namespace {
 
 const QString sekcjaOkna = QStringLiteral("TForm_1QX");
 const QString sekcjaPlikow = QStringLiteral("Taktikon");
-
-struct TOpcjaNarzedzi {
-    QString Klucz;
-    QString Akcja;
-    bool Domyslnie;
-};
-
-const QList<TOpcjaNarzedzi>& OpcjeNarzedzi()
-{
-    static const QList<TOpcjaNarzedzi> options {
-        { QStringLiteral("SkalujKontur"), QStringLiteral("aSkalujKontur"), true },
-        { QStringLiteral("SnapDoPunktow"), QStringLiteral("aSnapPunkty"), false },
-        { QStringLiteral("SnapDoSiatki"), QStringLiteral("aSnapSiatka"), false },
-        { QStringLiteral("SnapDoLPomoc"), QStringLiteral("aSnapLPomoc"), false },
-    };
-    return options;
-}
 
 struct TZwiniecie {
     QString Klucz;
@@ -70,8 +56,7 @@ void TForm_1QX::LoadSettings()
     for (const TOpcjaNarzedzi& option : OpcjeNarzedzi())
         Akcja(option.Akcja)->setChecked(ini.ReadBool(sekcjaOkna, option.Klucz, option.Domyslnie));
 
-    // The editor's default style (section "TForm_1QX.Wartosci") loads first,
-    // once the editor exists.
+    edytor_->WartosciDomyslne().WczytajWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->LoadGridSettings(ini);
     // Then, in this order as they come to exist: layers frame, library frame,
@@ -99,7 +84,7 @@ void TForm_1QX::SaveSettings()
     for (const TOpcjaNarzedzi& option : OpcjeNarzedzi())
         ini.WriteBool(sekcjaOkna, option.Klucz, Akcja(option.Akcja)->isChecked());
 
-    // The editor's default style saves first, once the editor exists.
+    edytor_->WartosciDomyslne().ZapiszWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->SaveGridSettings(ini);
     // Then the same windows in the same order as in LoadSettings.

@@ -6,12 +6,16 @@
 // DrawnCount and the grip pictures.
 
 #include "render/GDIMapa.h"
+#include "render/GDINakladki.h"
 #include "render/GDIObiekt.h"
+#include "render/GDIObszary.h"
 #include "render/GDIObrys.h"
+#include "render/GDIPodglady.h"
 #include "render/GDIPredykaty.h"
 #include "render/GDIPrzejscia.h"
 #include "render/GDITekst.h"
 #include "render/GDIUchwyty.h"
+#include "render/GDIZaznaczenie.h"
 
 class TFunGDI : public TFunGDIPredykaty,
                 public TFunGDIObrys,
@@ -19,4 +23,8 @@ class TFunGDI : public TFunGDIPredykaty,
                 public TFunGDIPrzejscia,
                 public TFunGDITekst,
                 public TFunGDIMapa,
-                public TFunGDIUchwyty {};
+                public TFunGDIUchwyty,
+                public TFunGDIZaznaczenie,
+                public TFunGDINakladki,
+                public TFunGDIPodglady,
+                public TFunGDIObszary {};

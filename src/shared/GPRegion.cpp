@@ -101,7 +101,10 @@ void TGPRegion::Intersect(const TGPRegion& other)
                 result.push_back(a);
             else if (a.rectangle && ab.contains(bb))
                 result.push_back(b);
-            else if (const QPainterPath common = a.path.intersected(b.path); !bezPola(common))
+            // Qt may answer with overlapping figures that cancel out (a
+            // ring cut inside its hole gives the cut twice); simplifying
+            // leaves only area that is really filled.
+            else if (const QPainterPath common = a.path.intersected(b.path).simplified(); !bezPola(common))
                 result.push_back({ common, false });
         }
     }

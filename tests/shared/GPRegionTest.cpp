@@ -126,3 +126,24 @@ TEST(GPRegion, WieleKonturowBezLaczenia)
     EXPECT_FALSE(region.IsVisible({ 3997.5f, 25 }));
     EXPECT_NEAR(region.GetBounds().Width, 3995 + 2 * 0.995, 0.01);
 }
+
+// A ring (an outline widened, or a square with a square hole) cut by a
+// rectangle inside its hole has nothing in common with it.
+TEST(GPRegion, PrzeciecieWOtworzePierscienia)
+{
+    TGPPath outline;
+    outline.AddRectangle({ 0, 0, 100, 100 });
+    TGPPath widened = outline;
+    widened.Widen(TGPPen(0xFF000000u, 2.0f));
+    TGPPath holed;
+    holed.AddRectangle({ 0, 0, 100, 100 });
+    holed.AddRectangle({ 10, 10, 80, 80 });
+    for (const TGPPath& ring : { widened, holed }) {
+        TGPRegion inHole(ring);
+        inHole.Intersect(rectRegion(40, 40, 20, 20));
+        EXPECT_TRUE(inHole.IsEmpty());
+        TGPRegion acrossEdge(ring);
+        acrossEdge.Intersect(rectRegion(-5, 40, 20, 20));
+        EXPECT_FALSE(acrossEdge.IsEmpty());
+    }
+}

@@ -1,0 +1,109 @@
+// The main window's side of the editor channel: attaching the drawing,
+// the view actions, and the reactions to the editor's notifications.
+#include "app/Form_1QX.h"
+
+#include "app/OpcjeNarzedzi.h"
+#include "app/PasekStanu.h"
+#include "document/FunXML.h"
+#include "editor/FrmEdytor.h"
+#include "shared/TDM.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+// The layer the drawing names as current ("ALayer"), else its last layer.
+QDomNode AktualnaWarstwa(const QDomElement& korzen)
+{
+    const QDomNode wskazana = TFunXML::FindById(korzen, korzen.attribute(QStringLiteral("ALayer")));
+    if (wskazana.nodeName() == QLatin1String("Layer"))
+        return wskazana;
+    return korzen.lastChildElement(QStringLiteral("Layer"));
+}
+
+QPoint SrodekRamki(const QWidget& ramka) { return QPoint(ramka.width() / 2, ramka.height() / 2); }
+
+} // namespace
+
+QWidget* TForm_1QX::EditorFrame() const { return edytor_; }
+
+void TForm_1QX::PolaczEdytor()
+{
+    connect(Akcja(QStringLiteral("aPowieksz")), &QAction::triggered, this,
+            [this] { edytor_->Powieksz(SrodekRamki(*edytor_), 1, false); });
+    connect(Akcja(QStringLiteral("aPomniejsz")), &QAction::triggered, this,
+            [this] { edytor_->Powieksz(SrodekRamki(*edytor_), -1, false); });
+    connect(Akcja(QStringLiteral("aDopasujRys")), &QAction::triggered, this,
+            [this] { edytor_->Dopasuj(false, TFrmEdytor::MarginesDopasowania); });
+    connect(Akcja(QStringLiteral("aDopasujZaz")), &QAction::triggered, this,
+            [this] { edytor_->Dopasuj(true, TFrmEdytor::MarginesDopasowania); });
+    for (const TOpcjaNarzedzi& opcja : OpcjeNarzedzi())
+        connect(Akcja(opcja.Akcja), &QAction::toggled, this,
+                [this, klucz = opcja.Klucz](bool wlaczona) { edytor_->UstawOpcje(klucz, wlaczona); });
+    connect(pasekStanu_->LiczbaSegmentow(), &QSpinBox::valueChanged, this,
+            [this](int n) { edytor_->Polecenie(QStringLiteral("LiczbaSegmentow"), QString::number(n)); });
+}
+
+void TForm_1QX::PodlaczEdytor(bool dopasuj)
+{
+    edytor_->PodlaczDokument(
+        &dokument_,
+        [this](const QString& command, const QString& parameter, const QDomNode& node) {
+            OnEditorNotify(command, parameter, node);
+        },
+        dopasuj);
+    edytor_->UstawWarstwe(AktualnaWarstwa(dokument_.documentElement()));
+    for (const TOpcjaNarzedzi& opcja : OpcjeNarzedzi())
+        edytor_->UstawOpcje(opcja.Klucz, Akcja(opcja.Akcja)->isChecked());
+    edytor_->Polecenie(QStringLiteral("LiczbaSegmentow"), QString::number(pasekStanu_->LiczbaSegmentow()->value()));
+}
+
+void TForm_1QX::OnEditorNotify(const QString& command, const QString& parameter, const QDomNode& node)
+{
+    if (command == QLatin1String("ZmianyNaTRUE"))
+        UstawZmiany(true);
+    else if (command == QLatin1String("KomponentyOnOff"))
+        RefreshActions(parameter != QLatin1String("OFF"));
+    else if (command == QLatin1String("ElementAktualny")) {
+        // The layers frame shows the element's layer, once it exists.
+    } else if (command.startsWith(QLatin1String("StatusBar")))
+        SetStatusText(command, parameter);
+    else if (command.startsWith(QLatin1String("PokazPopmenu")))
+        ShowEditorPopup(command, parameter);
+    else
+        ReportUnknownCommand(QStringLiteral("U1.FZE.393"), command, parameter, node);
+}
+
+void TForm_1QX::SetStatusText(const QString& command, const QString& parameter)
+{
+    const bool pozycja = command.mid(9) == QLatin1String("MousePos");
+    pasekStanu_->UstawTekst(pozycja ? TPasekStanu::panelPozycji : TPasekStanu::panelTekstu, parameter);
+}
+
+void TForm_1QX::ShowEditorPopup(const QString& command, const QString& parameter)
+{
+    if (timerAkcje_->isActive())
+        TimerAkcje_OnTimer();
+    const TIntPair punkt = TDM::StrToIntPair(parameter);
+    QMenu* menu = command == QLatin1String("PokazPopmenuEdytora") ? popmenuEdytor_
+                  : command == QLatin1String("PokazPopmenuWezel") ? popmenuWezel_
+                                                                   : nullptr;
+    if (!menu) {
+        ReportUnknownCommand(QStringLiteral("U1.PPE.422"), command, parameter, QDomNode());
+        return;
+    }
+    menu->popup(QPoint(punkt.First, punkt.Second));
+}
+
+void TForm_1QX::ReportUnknownCommand(const QString& code, const QString& command, const QString& parameter,
+                                     const QDomNode& node)
+{
+    const QString nazwaWezla = node.isNull() ? QStringLiteral("NULL") : node.nodeName();
+    TDM::ReportError(code,
+                     QStringLiteral("Nieznane polecenie:\r\nCMD   '") + command + QStringLiteral("'\r\nParam '")
+                         + parameter + QStringLiteral("'\r\nNode  '") + nazwaWezla + QStringLiteral("'"),
+                     true);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// One mouse event on the canvas, as every tool state receives it: where it
+// happened on the screen and in the drawing, where the button went down, and
+// which buttons and modifier keys were held.
+
+#include "shared/Typy.h"
+
+#include <QPoint>
+#include <Qt>
+
+struct TZdarzenieMyszy {
+    QPoint Ekran;                  // canvas pixels
+    QPoint Poprzednia;             // canvas pixels at the previous processed move
+    QPoint Wcisniecie;             // canvas pixels at the last button press
+    TGPPointF Rysunek;             // Ekran in drawing units
+    TGPPointF Przyciagniety;       // Rysunek after snapping (Rysunek until snapping exists)
+    Qt::MouseButton Przycisk = Qt::NoButton; // the button pressed or released
+    Qt::MouseButtons Przyciski;    // the buttons held
+    Qt::KeyboardModifiers Modyfikatory;
+
+    bool Ctrl() const { return Modyfikatory.testFlag(Qt::ControlModifier); }
+    bool Shift() const { return Modyfikatory.testFlag(Qt::ShiftModifier); }
+    bool Alt() const { return Modyfikatory.testFlag(Qt::AltModifier); }
+};

@@ -1,0 +1,78 @@
+#include "editor/KoalescencjaRuchu.h"
+#include "editor/PrzesuwanieWidoku.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TRuch = TKoalescencjaRuchu::TRuch;
+
+void Czekaj(int ms)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    while (zegar.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST(KoalescencjaRuchu, MovesWithoutModifiersAreAllProcessed)
+{
+    QList<QPoint> przetworzone;
+    TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r.Poz; });
+    for (int i = 0; i < 5; ++i)
+        k.Ruch({ QPoint(i, i), Qt::NoModifier, Qt::NoButton });
+    EXPECT_EQ(przetworzone.size(), 5);
+    EXPECT_FALSE(k.Oczekuje());
+}
+
+TEST(KoalescencjaRuchu, QueuedMovesWithCtrlEndWithTheLastPosition)
+{
+    QList<TRuch> przetworzone;
+    TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r; });
+    // A burst arriving before the event loop runs: the first is processed,
+    // the rest only recorded.
+    for (int i = 1; i <= 10; ++i)
+        k.Ruch({ QPoint(i, 2 * i), Qt::ControlModifier, Qt::LeftButton });
+    ASSERT_EQ(przetworzone.size(), 1);
+    EXPECT_TRUE(k.Oczekuje());
+    Czekaj(160);
+    ASSERT_EQ(przetworzone.size(), 2);
+    EXPECT_EQ(przetworzone.last().Poz, QPoint(10, 20));
+    EXPECT_EQ(przetworzone.last().Modyfikatory, Qt::ControlModifier);
+    EXPECT_EQ(przetworzone.last().Przyciski, Qt::LeftButton);
+    EXPECT_FALSE(k.Oczekuje());
+}
+
+TEST(KoalescencjaRuchu, AProcessedMoveCancelsTheReplay)
+{
+    QList<QPoint> przetworzone;
+    TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r.Poz; });
+    k.Ruch({ QPoint(1, 1), Qt::ShiftModifier, Qt::NoButton });
+    k.Ruch({ QPoint(2, 2), Qt::ShiftModifier, Qt::NoButton });
+    Czekaj(10); // the queue is through: the next move is processed at once
+    k.Ruch({ QPoint(3, 3), Qt::NoModifier, Qt::NoButton });
+    Czekaj(160);
+    EXPECT_EQ(przetworzone, (QList<QPoint> { QPoint(1, 1), QPoint(3, 3) }));
+}
+
+TEST(PrzesuwanieWidoku, PansOnlyBeyondTheThreshold)
+{
+    TPrzesuwanieWidoku p;
+    p.Wcisniecie(QPoint(100, 100));
+    EXPECT_FALSE(p.Ruch(QPoint(103, 104), 5)); // distance exactly 5
+    EXPECT_FALSE(p.Aktywne());
+    EXPECT_EQ(p.Ruch(QPoint(106, 100), 5), QPoint(6, 0)); // from the press point
+    EXPECT_TRUE(p.Aktywne());
+    EXPECT_EQ(p.Ruch(QPoint(104, 90), 5), QPoint(-2, -10));
+    EXPECT_TRUE(p.Zwolnienie());
+    EXPECT_FALSE(p.Zwolnienie());
+
+    p.Wcisniecie(QPoint(0, 0));
+    EXPECT_FALSE(p.Ruch(QPoint(2, 2), 5));
+    EXPECT_FALSE(p.Zwolnienie()); // a click, not a pan
+}
+
+} // namespace

@@ -108,6 +108,17 @@ void BM_FindById(benchmark::State& state)
 }
 BENCHMARK(BM_FindById)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+void BM_CollectSnapPoints(benchmark::State& state)
+{
+    const QDomDocument document = rysunek(int(state.range(0)));
+    for (auto _ : state) {
+        TListaPunktow points;
+        TFunXML::CollectSnapPoints(document.documentElement(), {}, points);
+        benchmark::DoNotOptimize(points.data());
+    }
+}
+BENCHMARK(BM_CollectSnapPoints)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_CopyToClipboard(benchmark::State& state)
 {
     const QDomDocument document = rysunek(int(state.range(0)));

@@ -1,8 +1,9 @@
 #include "shared/Kodeki.h"
 
-#include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -35,11 +36,63 @@ int hexSlice(const QString& text, qsizetype from)
     return value;
 }
 
-int decimalOrZero(const QString& text)
+// Points are read for every shape on every repaint, so the readers below
+// work on views of the text and copy nothing they need not.
+
+QList<QStringView> splitView(QStringView text, QChar separator)
+{
+    if (text.isEmpty())
+        return {};
+    QList<QStringView> items = text.split(separator);
+    if (items.size() > 1 && items.last().isEmpty())
+        items.removeLast();
+    return items;
+}
+
+int decimalOrZero(QStringView text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     return ok ? value : 0;
+}
+
+// The number as plain ASCII with every "," read as "."; a leading "+" is
+// allowed, nothing else around the number is.
+bool parseDouble(QStringView text, double& value)
+{
+    QVarLengthArray<char, 64> ascii;
+    for (QChar c : text) {
+        if (c.unicode() > 127)
+            return false;
+        ascii.append(c == u',' ? '.' : char(c.unicode()));
+    }
+    const char* begin = ascii.data();
+    const char* end = begin + ascii.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end && begin != end;
+}
+
+float floatOrDefault(QStringView text, float defaultValue)
+{
+    double value = 0.0;
+    // Infinity, NaN and reals beyond float range would poison the geometry.
+    if (!parseDouble(text.trimmed(), value) || !std::isfinite(value)
+        || std::abs(value) > std::numeric_limits<float>::max())
+        return defaultValue;
+    return float(value);
+}
+
+TGPPointF pointFromView(QStringView text)
+{
+    const QList<QStringView> items = splitView(text, u';');
+    TGPPointF point;
+    if (items.size() >= 1)
+        point.X = floatOrDefault(items.at(0), 0.0f);
+    if (items.size() >= 2)
+        point.Y = floatOrDefault(items.at(1), 0.0f);
+    return point;
 }
 
 // Fixed notation with "." and no sign on a value that shows as zero.
@@ -79,14 +132,7 @@ QString TDMKodeki::ColorToStr(Colour colour, bool withAlpha)
 
 float TDMKodeki::StrToFloatDot(const QString& text, float defaultValue)
 {
-    QString dotted = text;
-    dotted.replace(u',', u'.');
-    bool ok = false;
-    const double value = QLocale::c().toDouble(dotted.trimmed(), &ok);
-    // Infinity, NaN and reals beyond float range would poison the geometry.
-    if (!ok || !std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
-        return defaultValue;
-    return float(value);
+    return floatOrDefault(text, defaultValue);
 }
 
 QString TDMKodeki::FloatToStrFixed(double value, int decimals)
@@ -107,13 +153,7 @@ QString TDMKodeki::FloatToStrFixed(double value, int decimals)
 
 TGPPointF TDMKodeki::StrToPointF(const QString& text)
 {
-    const QStringList items = SplitList(text, u';');
-    TGPPointF point;
-    if (items.size() >= 1)
-        point.X = StrToFloatDot(items.at(0), 0.0f);
-    if (items.size() >= 2)
-        point.Y = StrToFloatDot(items.at(1), 0.0f);
-    return point;
+    return pointFromView(text);
 }
 
 QString TDMKodeki::PointFToStr(float x, float y)
@@ -129,7 +169,7 @@ QString TDMKodeki::PointFToStrPrec(float x, float y, const QString& separator, i
 
 TIntPair TDMKodeki::StrToIntPair(const QString& text)
 {
-    const QStringList items = SplitList(text, u';');
+    const QList<QStringView> items = splitView(text, u';');
     TIntPair pair;
     if (items.size() >= 1)
         pair.First = decimalOrZero(items.at(0));
@@ -154,19 +194,19 @@ int TDMKodeki::PixelsToMm(int px, int dpi)
 
 QStringList TDMKodeki::SplitList(const QString& text, QChar separator)
 {
-    if (text.isEmpty())
-        return {};
-    QStringList items = text.split(separator);
-    if (items.size() > 1 && items.last().isEmpty())
-        items.removeLast();
+    QStringList items;
+    for (QStringView item : splitView(text, separator))
+        items << item.toString();
     return items;
 }
 
 TVGPointF TDMKodeki::StrToPointList(const QString& text)
 {
+    const QList<QStringView> items = splitView(text, u',');
     TVGPointF points;
-    for (const QString& item : SplitList(text, u','))
-        points.push_back(StrToPointF(item));
+    points.reserve(size_t(items.size()));
+    for (QStringView item : items)
+        points.push_back(pointFromView(item));
     return points;
 }
 
@@ -181,10 +221,10 @@ QString TDMKodeki::PointListToStr(const TVGPointF& points)
 
 QString TDMKodeki::PropertyValue(const QString& list, const QString& key)
 {
-    for (const QString& item : SplitList(list, u';')) {
+    for (QStringView item : splitView(list, u';')) {
         const qsizetype equals = item.indexOf(u'=');
-        if (equals >= 0 && QStringView(item).left(equals).compare(key, Qt::CaseInsensitive) == 0)
-            return item.mid(equals + 1);
+        if (equals >= 0 && item.left(equals).compare(key, Qt::CaseInsensitive) == 0)
+            return item.mid(equals + 1).toString();
     }
     return QString();
 }

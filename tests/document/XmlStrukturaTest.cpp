@@ -2,6 +2,8 @@
 
 #include "document/FunXML.h"
 
+#include <functional>
+
 using taktikon::test::dokument;
 using taktikon::test::idyDzieci;
 
@@ -33,23 +35,30 @@ TEST(XmlStruktura, NewIdSharesOneCounter)
     EXPECT_EQ(TFunXML::NewId(root, "Group"), "Group2147483648");
 }
 
-TEST(XmlStruktura, MoveNodeBy)
+TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
 {
+    const auto by = [](int delta) { return [delta](const QDomNode& n) { return TFunXML::MoveNodeBy(n, delta); }; };
+    const auto toEdge = [](bool first) { return [first](const QDomNode& n) { return TFunXML::MoveNodeToEdge(n, first); }; };
     struct Row {
         const char* id;
-        int delta;
+        const char* move;
+        std::function<QDomNode(const QDomNode&)> apply;
         QStringList order;
     };
     const Row rows[] = {
-        { "A", -1, { "A", "B", "C" } }, { "C", 1, { "A", "B", "C" } }, { "A", 1, { "B", "A", "C" } },
-        { "A", 2, { "B", "C", "A" } },  { "C", -2, { "C", "A", "B" } }, { "B", 0, { "A", "B", "C" } },
-        { "A", 3, { "A", "B", "C" } },  { "B", -1, { "B", "A", "C" } },
+        { "A", "by -1", by(-1), { "A", "B", "C" } },   { "C", "by +1", by(1), { "A", "B", "C" } },
+        { "A", "by +1", by(1), { "B", "A", "C" } },    { "A", "by +2", by(2), { "B", "C", "A" } },
+        { "C", "by -2", by(-2), { "C", "A", "B" } },   { "B", "by 0", by(0), { "A", "B", "C" } },
+        { "A", "by +3", by(3), { "A", "B", "C" } },    { "B", "by -1", by(-1), { "B", "A", "C" } },
+        { "C", "to first", toEdge(true), { "C", "A", "B" } }, { "A", "to last", toEdge(false), { "B", "C", "A" } },
+        { "A", "to first", toEdge(true), { "A", "B", "C" } }, { "C", "to last", toEdge(false), { "A", "B", "C" } },
+        { "B", "to first", toEdge(true), { "B", "A", "C" } },
     };
     for (const Row& row : rows) {
         const QDomDocument document = dokument(Warstwa);
         const QDomNode layer = wezel(document, "L");
-        const QDomNode moved = TFunXML::MoveNodeBy(wezel(document, row.id), row.delta);
-        EXPECT_EQ(idyDzieci(layer), row.order) << row.id << " by " << row.delta;
+        const QDomNode moved = row.apply(wezel(document, row.id));
+        EXPECT_EQ(idyDzieci(layer), row.order) << row.id << " " << row.move;
         EXPECT_EQ(moved.parentNode(), layer);
         EXPECT_EQ(moved, wezel(document, row.id));
     }
@@ -62,26 +71,6 @@ TEST(XmlStruktura, MoveNodeByCountsElementsOnly)
     TFunXML::MoveNodeBy(wezel(document, "A"), 1);
     EXPECT_EQ(idyDzieci(wezel(document, "L")), QStringList({ "B", "A" }));
     EXPECT_EQ(wezel(document, "L").childNodes().count(), 2);
-}
-
-TEST(XmlStruktura, MoveNodeToEdge)
-{
-    struct Row {
-        const char* id;
-        bool toFirst;
-        QStringList order;
-    };
-    const Row rows[] = {
-        { "C", true, { "C", "A", "B" } },  { "A", false, { "B", "C", "A" } },
-        { "A", true, { "A", "B", "C" } },  { "C", false, { "A", "B", "C" } },
-        { "B", true, { "B", "A", "C" } },
-    };
-    for (const Row& row : rows) {
-        const QDomDocument document = dokument(Warstwa);
-        const QDomNode moved = TFunXML::MoveNodeToEdge(wezel(document, row.id), row.toFirst);
-        EXPECT_EQ(idyDzieci(wezel(document, "L")), row.order) << row.id;
-        EXPECT_EQ(moved, wezel(document, row.id));
-    }
 }
 
 TEST(XmlStruktura, MoveNodeInto)

@@ -1,12 +1,21 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/Aplikacja.h"
+#include "app/Form_1QX.h"
+#include "app/Moduly.h"
+
+#include <QMessageBox>
+
+#include <exception>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Taktikon");
-    QMainWindow window;
-    window.setWindowTitle("Taktikon");
-    window.show();
-    return QApplication::exec();
+    TAplikacja app(argc, argv);
+    ZaladujTlumaczeniaQt(app);
+    try {
+        TModuly modules(QApplication::arguments().mid(1));
+        Form_1QX()->show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Taktikon"), QString::fromUtf8(e.what()));
+        return 1;
+    }
 }

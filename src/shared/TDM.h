@@ -5,12 +5,21 @@
 
 #include "shared/DMPunkty.h"
 #include "shared/Dziennik.h"
+#include "shared/Foldery.h"
 #include "shared/Kodeki.h"
 #include "shared/Obrazy.h"
+#include "shared/Schowek.h"
+#include "shared/Siatka.h"
 
 #include <QString>
 
-class TDM : public TDMDziennik, public TDMKodeki, public TDMObrazy, public TDMPunkty {
+class TDM : public TDMDziennik,
+            public TDMKodeki,
+            public TDMObrazy,
+            public TDMPunkty,
+            public TDMFoldery,
+            public TDMSchowek,
+            public TDMSiatka {
 public:
     // Opens the run log "Taktikon.log" in dataFolder (which ends with "/").
     explicit TDM(const QString& dataFolder);

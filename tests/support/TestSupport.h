@@ -3,6 +3,14 @@
 #include <QLocale>
 #include <QString>
 
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace taktikon::test {
 
 // The data folder this test process was given (TAKTIKON_DATA_DIR).

@@ -1,0 +1,64 @@
+#include "app/Aplikacja.h"
+
+#include "shared/TDM.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+TAplikacja::TAplikacja(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Taktikon"));
+    setOrganizationName(QStringLiteral("Kelmar"));
+}
+
+bool TAplikacja::notify(QObject* receiver, QEvent* event)
+{
+    return DostarczBezpiecznie([&] { return QApplication::notify(receiver, event); });
+}
+
+bool ZaladujTlumaczeniaQt(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    app.installTranslator(translator);
+    return true;
+}
+
+QString NazwaKlasyBiezacegoWyjatku()
+{
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type)
+        return QString();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+    return QString::fromUtf8(status == 0 && demangled ? demangled.get() : type->name());
+}
+
+void ZglosBiezacyWyjatek()
+{
+    static bool reporting = false;
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    const bool showBox = !reporting;
+    reporting = true;
+    TDM::ReportError(QStringLiteral("U1.AE1OE.") + NazwaKlasyBiezacegoWyjatku(), message, showBox);
+    if (showBox)
+        reporting = false;
+}

@@ -1,0 +1,110 @@
+// The main window's settings, and the order in which every window and
+// module loads and saves its own section of the settings file.
+#include "app/Form_1QX.h"
+
+#include "app/panel/PanelBoczny.h"
+#include "app/panel/SekcjaPanelu.h"
+#include "shared/IniFile.h"
+#include "shared/TDM.h"
+#include "shared/ui/TDMUI.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace {
+
+const QString sekcjaOkna = QStringLiteral("TForm_1QX");
+const QString sekcjaPlikow = QStringLiteral("Taktikon");
+
+struct TOpcjaNarzedzi {
+    QString Klucz;
+    QString Akcja;
+    bool Domyslnie;
+};
+
+const QList<TOpcjaNarzedzi>& OpcjeNarzedzi()
+{
+    static const QList<TOpcjaNarzedzi> options {
+        { QStringLiteral("SkalujKontur"), QStringLiteral("aSkalujKontur"), true },
+        { QStringLiteral("SnapDoPunktow"), QStringLiteral("aSnapPunkty"), false },
+        { QStringLiteral("SnapDoSiatki"), QStringLiteral("aSnapSiatka"), false },
+        { QStringLiteral("SnapDoLPomoc"), QStringLiteral("aSnapLPomoc"), false },
+    };
+    return options;
+}
+
+struct TZwiniecie {
+    QString Klucz;
+    TSekcjaPanelu* (TPanelBoczny::*Sekcja)() const;
+};
+
+const QList<TZwiniecie>& ZwinieteSekcje()
+{
+    static const QList<TZwiniecie> sections {
+        { QStringLiteral("SubPanel01Zamkn"), &TPanelBoczny::SekcjaMapy },
+        { QStringLiteral("SubPanel02Zamkn"), &TPanelBoczny::SekcjaWarstw },
+        { QStringLiteral("SubPanel03Zamkn"), &TPanelBoczny::SekcjaBiblioteki },
+    };
+    return sections;
+}
+
+} // namespace
+
+void TForm_1QX::LoadSettings()
+{
+    const TIniFile& ini = *ustawienia_;
+    TDMUI::LoadWindowPlacement(ini, *this, true, true);
+
+    cbWarstwy_->setFixedWidth(ini.ReadInteger(sekcjaOkna, QStringLiteral("CBWarstwySzer"), cbWarstwy_->width()));
+    panelPrawy_->UstawZapamietanaSzerokosc(
+        ini.ReadInteger(sekcjaOkna, QStringLiteral("PanelPrawySzer"), panelPrawy_->ZapamietanaSzerokosc()));
+    panelPrawy_->UstawWysokoscWarstw(
+        ini.ReadInteger(sekcjaOkna, QStringLiteral("SubPanel02Wys"), panelPrawy_->WysokoscWarstw()));
+    panelPrawy_->UstawZwiniety(ini.ReadBool(sekcjaOkna, QStringLiteral("PanelPrawyZamkn"), false));
+    for (const TZwiniecie& section : ZwinieteSekcje())
+        (panelPrawy_->*section.Sekcja)()->UstawZwinieta(ini.ReadBool(sekcjaOkna, section.Klucz, false));
+
+    ostatniPlik_ = ini.ReadString(sekcjaPlikow, QStringLiteral("OstatniPlik"), QString());
+    AutoPlik = ini.ReadBool(sekcjaPlikow, QStringLiteral("AutoPlik"), true);
+
+    for (const TOpcjaNarzedzi& option : OpcjeNarzedzi())
+        Akcja(option.Akcja)->setChecked(ini.ReadBool(sekcjaOkna, option.Klucz, option.Domyslnie));
+
+    // The editor's default style (section "TForm_1QX.Wartosci") loads first,
+    // once the editor exists.
+    if (TDM* dm = DM())
+        dm->LoadGridSettings(ini);
+    // Then, in this order as they come to exist: layers frame, library frame,
+    // colour window, properties window, text object window, print window,
+    // PNG/JPG export window, update window. Last, the tool options go to the
+    // editor without rebuilding its snap points.
+}
+
+void TForm_1QX::SaveSettings()
+{
+    TIniFile& ini = *ustawienia_;
+    TIniFile::TZapisZbiorczy batch(ini);
+    TDMUI::SaveWindowPlacement(ini, *this, true, true);
+
+    ini.WriteInteger(sekcjaOkna, QStringLiteral("CBWarstwySzer"), cbWarstwy_->width());
+    ini.WriteInteger(sekcjaOkna, QStringLiteral("PanelPrawySzer"), panelPrawy_->ZapamietanaSzerokosc());
+    ini.WriteInteger(sekcjaOkna, QStringLiteral("SubPanel02Wys"), panelPrawy_->WysokoscWarstw());
+    ini.WriteBool(sekcjaOkna, QStringLiteral("PanelPrawyZamkn"), panelPrawy_->Zwiniety());
+    for (const TZwiniecie& section : ZwinieteSekcje())
+        ini.WriteBool(sekcjaOkna, section.Klucz, (panelPrawy_->*section.Sekcja)()->Zwinieta());
+
+    ini.WriteString(sekcjaPlikow, QStringLiteral("OstatniPlik"), plik_);
+    ini.WriteBool(sekcjaPlikow, QStringLiteral("AutoPlik"), AutoPlik);
+
+    for (const TOpcjaNarzedzi& option : OpcjeNarzedzi())
+        ini.WriteBool(sekcjaOkna, option.Klucz, Akcja(option.Akcja)->isChecked());
+
+    // The editor's default style saves first, once the editor exists.
+    if (TDM* dm = DM())
+        dm->SaveGridSettings(ini);
+    // Then the same windows in the same order as in LoadSettings.
+
+    if (!batch.Zakoncz())
+        TDM::ReportError(QStringLiteral("U1.SS.1"),
+                         QStringLiteral("Nie można zapisać ustawień w pliku:\r\n") + ini.FileName(), false);
+}

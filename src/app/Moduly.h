@@ -1,0 +1,29 @@
+#pragma once
+// The windows and modules of the program, created once at start in a fixed
+// order and freed in the reverse order at the end. Each is reached through
+// its single instance (Form_1QX(), DM(), ...).
+
+#include <QStringList>
+
+#include <memory>
+
+class TDM;
+class TForm_1QX;
+
+class TModuly {
+public:
+    // arguments: the command line without the program name.
+    explicit TModuly(const QStringList& arguments);
+    ~TModuly();
+    TModuly(const TModuly&) = delete;
+    TModuly& operator=(const TModuly&) = delete;
+
+private:
+    // In order of creation. After TDM come, as they are written: TFunGDI,
+    // TFunXML, TForm_Opcje, TForm_OProgramie, TFunMATH, TForm_Kolor,
+    // TForm_ObiektTekstowy, TForm_EdytorKomponentu, TForm_Wlasciwosci,
+    // TForm_Drukuj, TFunCData, TForm_HasloPliku, TForm_EksportPngJpg,
+    // TForm_Aktualizacje.
+    std::unique_ptr<TForm_1QX> form1QX_;
+    std::unique_ptr<TDM> dm_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The main window's status bar: mouse position (160 wide), the current tool
+// with its picture (150 wide) and free text; and the segment-count box for
+// new circles and ellipses, hidden unless one of those tools is chosen.
+
+#include <QStatusBar>
+
+class QLabel;
+class QSpinBox;
+
+class TPasekStanu : public QStatusBar {
+    Q_OBJECT
+public:
+    static constexpr int panelPozycji = 0;
+    static constexpr int panelNarzedzia = 1;
+    static constexpr int panelTekstu = 2;
+    static const QString podpowiedzSegmentow;
+
+    explicit TPasekStanu(QWidget* parent);
+
+    QString Tekst(int panel) const;
+    void UstawTekst(int panel, const QString& text);
+    void UstawNarzedzie(const QIcon& icon, const QString& caption);
+
+    // The box with its caption "Liczba segmentów:".
+    QWidget* PoleSegmentow() const { return poleSegmentow_; }
+    QSpinBox* LiczbaSegmentow() const { return liczbaSegmentow_; }
+
+private:
+    QWidget* UtworzPanel(int width, const QList<QLabel*>& labels);
+
+    QLabel* pozycja_;
+    QLabel* obrazNarzedzia_;
+    QLabel* narzedzie_;
+    QLabel* tekst_;
+    QWidget* poleSegmentow_;
+    QSpinBox* liczbaSegmentow_;
+};

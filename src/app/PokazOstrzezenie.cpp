@@ -1,0 +1,16 @@
+#include "app/PokazOstrzezenie.h"
+
+#include "app/Form_1QX.h"
+#include "shared/TDM.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ZainstalujPokazOstrzezenie()
+{
+    TDM::UstawPokazOstrzezenie([](const QString& code, const QString& message) {
+        QApplication::beep();
+        QMessageBox box(QMessageBox::Warning, code, message, QMessageBox::Ok, Form_1QX());
+        box.exec();
+    });
+}

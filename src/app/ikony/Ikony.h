@@ -1,0 +1,9 @@
+#pragma once
+// Icons of the actions, drawn in code so they stay sharp at any size and
+// screen scale.
+
+#include <QIcon>
+#include <QString>
+
+// The icon drawn for the action of that name; a null icon when none is.
+QIcon IkonaAkcji(const QString& actionName);

@@ -1,16 +1,15 @@
 #include "app/PanelMapy.h"
 
+#include "app/ikony/Ikony.h"
+
 #include "document/Schemat.h"
 #include "document/FunXML.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -18,51 +17,22 @@
 
 namespace {
 
-// A small landscape picture with a green plus or a red cross.
-QIcon IkonaMapy(bool usun)
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(70, 70, 70));
-    painter.setBrush(QColor(200, 225, 245));
-    painter.drawRect(QRectF(1.5, 3.5, 14, 11));
-    painter.setBrush(QColor(110, 170, 90));
-    painter.drawPolygon(QPolygonF({ { 2, 14 }, { 7, 8 }, { 10, 11 }, { 12, 9 }, { 15, 14 } }));
-    painter.setPen(QPen(usun ? QColor(200, 30, 30) : QColor(30, 150, 40), 2.4));
-    if (usun) {
-        painter.drawLine(QPointF(12, 12), QPointF(18.5, 18.5));
-        painter.drawLine(QPointF(18.5, 12), QPointF(12, 18.5));
-    } else {
-        painter.drawLine(QPointF(15.5, 11), QPointF(15.5, 19));
-        painter.drawLine(QPointF(11.5, 15), QPointF(19.5, 15));
-    }
-    return QIcon(pixmap);
-}
-
-QToolButton* Przycisk(QWidget* parent, const char* name, const QString& hint, bool usun)
+QToolButton* Przycisk(QWidget* parent, const char* name, const QString& hint)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1StringView(name));
     button->setToolTip(hint);
-    button->setIcon(IkonaMapy(usun));
+    button->setIcon(IkonaAkcji(button->objectName()));
     button->setAutoRaise(true);
     return button;
-}
-
-bool JestObrazem(const QString& file)
-{
-    QImageReader reader(file);
-    return reader.canRead() && !reader.read().isNull();
 }
 
 } // namespace
 
 TPanelMapy::TPanelMapy(QWidget* parent)
     : QWidget(parent)
-    , btnMapaDodaj(Przycisk(this, "btnMapaDodaj", QStringLiteral("Dodaj/Zmień mapę tła"), false))
-    , btnMapaUsun(Przycisk(this, "btnMapaUsun", QStringLiteral("Usuń mapę tła"), true))
+    , btnMapaDodaj(Przycisk(this, "btnMapaDodaj", QStringLiteral("Dodaj/Zmień mapę tła")))
+    , btnMapaUsun(Przycisk(this, "btnMapaUsun", QStringLiteral("Usuń mapę tła")))
     , cbxMapaPokaz(new QCheckBox(QStringLiteral("Pokaż"), this))
     , AdvTrackBar1(new QSlider(Qt::Horizontal, this))
     , Label01(new QLabel(QStringLiteral("255"), this))
@@ -138,12 +108,11 @@ void TPanelMapy::UpdateMapControls()
 
 bool TPanelMapy::DodajMapeZPliku(const QString& file)
 {
-    if (!JestObrazem(file)) {
-        PokazKomunikat(QStringLiteral("Plik „%1” nie jest obrazem JPG, PNG ani BMP.\nMapa tła nie została zmieniona.")
-                           .arg(QFileInfo(file).fileName()));
+    QString blad;
+    if (!polaczenia_.DodajMape(file, &blad)) {
+        PokazKomunikat(blad + QStringLiteral("\nMapa tła nie została zmieniona."));
         return false;
     }
-    polaczenia_.DodajMape(file);
     SyncMapControls();
     polaczenia_.MarkModified();
     return true;

@@ -24,7 +24,8 @@ public:
     // What the panel asks of the main window and its editor.
     struct TPolaczenia {
         std::function<QDomElement()> KorzenDokumentu;
-        std::function<void(const QString& file)> DodajMape;
+        // False, saying why, when file holds no picture.
+        std::function<bool(const QString& file, QString* blad)> DodajMape;
         std::function<void()> UsunMape;
         std::function<void(bool visible, int opacity)> UstawMape;
         std::function<void()> MarkModified;

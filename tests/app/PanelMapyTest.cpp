@@ -1,5 +1,6 @@
 #include "app/PanelMapy.h"
 
+#include "document/MapaTla.h"
 #include "document/Rysunek.h"
 #include "document/Schemat.h"
 #include "support/TestSupport.h"
@@ -27,8 +28,7 @@ void czekaj(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The panel with a document and an editor stand-in that changes the Map
-// element the way the editor does.
+// The panel with a document whose Map element it changes.
 class PanelZDokumentem {
 public:
     PanelZDokumentem()
@@ -36,21 +36,13 @@ public:
     {
         panel.Polacz({
             .KorzenDokumentu = [this] { return document.documentElement(); },
-            .DodajMape =
-                [this](const QString& file) {
-                    QDomElement map = panel.Mapa();
-                    if (map.isNull())
-                        map = document.documentElement().appendChild(document.createElement(Schemat::Map)).toElement();
-                    map.setAttribute(Schemat::Source, file);
-                    map.setAttribute(Schemat::Visible, "1");
-                    map.setAttribute(Schemat::Opacity, "255");
-                },
-            .UsunMape = [this] { document.documentElement().removeChild(panel.Mapa()); },
+            .DodajMape = [this](const QString& file,
+                                QString* blad) { return MapaTla::DodajMape(document, file, blad); },
+            .UsunMape = [this] { MapaTla::UsunMape(document); },
             .UstawMape =
                 [this](bool visible, int opacity) {
                     ustawienia << std::pair(visible, opacity);
-                    panel.Mapa().setAttribute(Schemat::Visible, visible ? "1" : "0");
-                    panel.Mapa().setAttribute(Schemat::Opacity, opacity);
+                    MapaTla::UstawMape(document, visible, opacity);
                 },
             .MarkModified = [this] { ++zmiany; },
         });

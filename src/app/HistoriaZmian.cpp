@@ -2,6 +2,7 @@
 
 #include "document/PlikRysunku.h"
 #include "document/Rysunek.h"
+#include "shared/TDM.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,11 +92,7 @@ void THistoriaZmian::ResetHistory()
 {
     pozycja_ = 0;
     szczyt_ = 0;
-    if (folder_.isEmpty())
-        return;
-    QDir dir(folder_);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        dir.remove(name);
+    TDM::DeleteFolderFiles(folder_);
 }
 
 void THistoriaZmian::UsunPorzucone(const QString& folderUndo)

@@ -23,7 +23,8 @@ private:
     // TFunXML, TForm_Opcje, TForm_OProgramie, TFunMATH, TForm_Kolor,
     // TForm_ObiektTekstowy, TForm_EdytorKomponentu, TForm_Wlasciwosci,
     // TForm_Drukuj, TFunCData, TForm_HasloPliku, TForm_EksportPngJpg,
-    // TForm_Aktualizacje.
+    // TForm_Aktualizacje. Modules without state (TFunXML, TFunMATH,
+    // TFunCData) are static operations and need no instance here.
     std::unique_ptr<TForm_1QX> form1QX_;
     std::unique_ptr<TDM> dm_;
 };

@@ -23,9 +23,9 @@ const QString filtrRysunkow = QStringLiteral("Pliki XQX/ZQX (*.xqx *.zqx);;Pliki
 
 QFileDialog* DialogRysunku(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode)
 {
-    auto* dialog = new QFileDialog(parent);
+    auto* dialog = new QFileDialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Otwórz rysunek")
+                                                                           : QStringLiteral("Zapisz rysunek jako"));
     dialog->setObjectName(name);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setNameFilter(filtrRysunkow);
     dialog->setDefaultSuffix(QStringLiteral("xqx"));
     dialog->setAcceptMode(mode);

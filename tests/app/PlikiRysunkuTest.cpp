@@ -4,6 +4,7 @@
 #include "document/PlikRysunku.h"
 #include "document/Rysunek.h"
 #include "document/ui/Form_HasloPliku.h"
+#include "editor/FrmEdytor.h"
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
@@ -285,6 +286,28 @@ TEST_F(PlikiRysunku, CofnijIPonowPrzezAkcje)
     EXPECT_EQ(form->Historia().Szczyt(), 3);
     form->RefreshNow(true);
     EXPECT_FALSE(form->Akcja("aPonow")->isEnabled());
+}
+
+TEST_F(PlikiRysunku, CofniecieZachowujeWidok)
+{
+    auto* edytor = qobject_cast<TFrmEdytor*>(form->EditorFrame());
+    ASSERT_NE(edytor, nullptr);
+    ZmienWarstwe("a");
+    form->Akcja("aPowieksz")->trigger();
+    form->Akcja("aPowieksz")->trigger();
+    const float skala = edytor->Widok().Skala();
+    const QPoint przesuniecie = edytor->Widok().Przesuniecie();
+    ASSERT_NE(skala, 0.2f) << "the zoom actions must change the view for this test to mean anything";
+
+    form->RefreshNow(true);
+    form->Akcja("aCofnij")->trigger();
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "Warstwa 1");
+    EXPECT_FLOAT_EQ(edytor->Widok().Skala(), skala);
+    EXPECT_EQ(edytor->Widok().Przesuniecie(), przesuniecie);
+    form->RefreshNow(true);
+    form->Akcja("aPonow")->trigger();
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "a");
+    EXPECT_FLOAT_EQ(edytor->Widok().Skala(), skala);
 }
 
 TEST_F(PlikiRysunku, ZamkniecieOknaOproznaFolderUndo)

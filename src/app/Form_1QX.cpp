@@ -2,12 +2,12 @@
 // and the orderly close.
 #include "app/Form_1QX.h"
 
-#include "editor/FrmEdytor.h"
-
+#include "app/HistoriaZmian.h"
 #include "app/PasekStanu.h"
 #include "app/PlikStartowy.h"
 #include "app/Tytul.h"
 #include "app/panel/PanelBoczny.h"
+#include "editor/FrmEdytor.h"
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
 
@@ -48,6 +50,7 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     : argumenty_(arguments)
     , foldery_(TFolderyDanych::Utworz())
     , ustawienia_(std::make_unique<TIniFile>(foldery_.PlikUstawien()))
+    , historia_(std::make_unique<THistoriaZmian>(foldery_.UndoRedo))
     , timerStart_(new QTimer(this))
     , timerAkcje_(new QTimer(this))
 {
@@ -55,6 +58,10 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     setObjectName(QStringLiteral("Form_1QX"));
     setAcceptDrops(true);
     UtworzUklad();
+    UtworzPanelMapy();
+    mnuPrzeniesNaWarstwe_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
+    popPrzeniesNaWarstwe_ = popmenuEdytor_->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
+    PodlaczAkcje();
     // The editor frame gets the segment count ("LiczbaSegmentow") here, and
     // the layers and library frames go into their sections, once they exist.
     pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());
@@ -76,8 +83,9 @@ TForm_1QX::~TForm_1QX()
     setAcceptDrops(false);
     edytor_->OdlaczDokument();
     // The layers frame ends its cell editing and the library frame clears
-    // itself here, once they exist.
-    TDM::DeleteFolderFiles(foldery_.UndoRedo);
+    // itself here, once they exist. This copy's undo snapshots go with their
+    // folder.
+    historia_.reset();
     if (instancja() == this)
         instancja() = nullptr;
 }

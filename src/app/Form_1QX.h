@@ -5,6 +5,8 @@
 
 #include "shared/FolderyDanych.h"
 
+#include "app/AdresyWWW.h"
+
 #include <QDomDocument>
 #include <QMainWindow>
 #include <QStringList>
@@ -15,8 +17,12 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QTimer;
+struct TStanAkcji;
+class THistoriaZmian;
 class TIniFile;
+class TForm_HasloPliku;
 class TPanelBoczny;
+class TPanelMapy;
 class TPasekStanu;
 class TFrmEdytor;
 
@@ -52,8 +58,48 @@ public:
     void UpdateCaption();
     void NewDrawing();
     bool OpenDrawing(const QString& fileName);
+    // False when nothing was written (no password, or the file could not be
+    // written; that is reported and the previous file stays intact).
+    bool SaveDrawing(const QString& fileName);
     // False when the user cancels.
     bool AskToSave();
+    // The password of the open .zqx drawing; empty for a plain one.
+    const QString& HasloDokumentu() const { return haslo_; }
+    TForm_HasloPliku& FormHasloPliku();
+    // The file dialogs of open and save, with their filter and extension.
+    QString WybierzPlikDoOtwarcia();
+    QString WybierzPlikDoZapisu();
+
+    // Undo history: a snapshot after every change; undo and redo reload one.
+    THistoriaZmian& Historia() { return *historia_; }
+    void MarkModified();
+    void TakeSnapshot();
+    void Cofnij();
+    void Ponow();
+
+    // The background map section.
+    TPanelMapy* PanelMapy() const { return panelMapy_; }
+    void SyncMapControls();
+    void UpdateMapControls();
+
+    // Layer lists of the toolbar combo box and the two "Przenieś na
+    // warstwę" submenus, as the layers frame reports them (top layer first).
+    void FillLayerLists(const QStringList& names, const QDomElement& currentLayer, int currentRow);
+    void SetCurrentLayerId(const QDomElement& layer, int row);
+    // One flag per row: 0 normal, +1 hidden, +2 blocked.
+    void SetLayerItemStates(const QList<int>& flags);
+    QMenu* MenuPrzeniesNaWarstwe() const { return mnuPrzeniesNaWarstwe_; }
+    QMenu* PopupPrzeniesNaWarstwe() const { return popPrzeniesNaWarstwe_; }
+    QMenu* PopmenuEdytor() const { return popmenuEdytor_; }
+    QMenu* PopmenuWezel() const { return popmenuWezel_; }
+
+    // Tool options to the editor; with rebuild its snap points follow.
+    void SendOptions(bool rebuild);
+
+    // Web addresses of the help menu (settings "StronaProgramu" and
+    // "StronaProducenta").
+    const QString& StronaProgramu() const { return stronaProgramu_; }
+    const QString& StronaProducenta() const { return stronaProducenta_; }
 
     // Actions by name ("aNowy", ...); null for an unknown name.
     QAction* Akcja(const QString& name) const;
@@ -86,10 +132,38 @@ private:
     void UtworzPasekNarzedzi();
     QMenu* UtworzMenuZAkcji(const QString& title, const QStringList& names, QWidget* parent);
 
+    // Drawing files (PlikiRysunku.cpp).
+    void AttachLoaded(const QString& fileName);
+    void PodlaczDokument(bool dopasuj);
+    // The document password, asked for when the drawing has none.
+    bool UzyskajHaslo(const QString& fileName);
+    void aNowyExecute();
+    void aOtworzExecute();
+    void aZapiszExecute();
+    void aZapiszJakoExecute();
+    void RestoreSnapshot();
+
+    // Actions (AkcjeOkna.cpp).
+    void PodlaczAkcje();
+    void PoAkcji();
+    void aSnapLPomocExecute();
+    void aLPomocExecute();
+    void OtworzStrone(const QString& url);
+    void UstawAdresyWWW(const QString& strona, const QString& producent);
+    void PokazWarstwyDokumentu();
+    void WybierzWarstwe(int row);
+    void PrzeniesNaWarstwe(int row);
+
+    void UtworzPanelMapy();
+
+    // The editor frame (EdytorOkna.cpp).
+    void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
+
     void PierwszePokazanie();
     void TimerStart_OnTimer();
     void TimerAkcje_OnTimer();
     void ZastosujRegulyAkcji();
+    TStanAkcji StanAkcji() const;
     void aOkragExecute();
     // The editor (Form_1QX_Edytor.cpp).
     void PolaczEdytor();
@@ -108,6 +182,11 @@ private:
     QString plik_;
     bool zmiany_ = false;
     int licznikNowych_ = 0;
+    QString haslo_;
+    std::unique_ptr<THistoriaZmian> historia_;
+    TForm_HasloPliku* formHaslo_ = nullptr;
+    QString stronaProgramu_ = AdresyWWW::stronaUrl;
+    QString stronaProducenta_ = AdresyWWW::producentUrl;
 
     QList<QAction*> akcje_;
     TFrmEdytor* edytor_ = nullptr;
@@ -116,6 +195,9 @@ private:
     QComboBox* cbWarstwy_ = nullptr;
     QMenu* popmenuEdytor_ = nullptr;
     QMenu* popmenuWezel_ = nullptr;
+    QMenu* mnuPrzeniesNaWarstwe_ = nullptr;
+    QMenu* popPrzeniesNaWarstwe_ = nullptr;
+    TPanelMapy* panelMapy_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

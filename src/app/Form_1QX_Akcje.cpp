@@ -2,6 +2,7 @@
 #include "app/Form_1QX.h"
 
 #include "app/PasekStanu.h"
+#include "app/RegulyAkcji.h"
 #include "app/Skroty.h"
 #include "app/TabelaAkcji.h"
 #include "editor/FrmEdytor.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -60,7 +62,13 @@ void TForm_1QX::TimerAkcje_OnTimer()
 
 void TForm_1QX::ZastosujRegulyAkcji()
 {
-    // The enabling rules, which ask the editor about its selection, join
-    // here with the editor frame.
+    for (const TStanWlaczenia& rule : RegulyAkcji(StanAkcji())) {
+        if (rule.Nazwa == QLatin1StringView("mnuPrzeniesNaWarstwe")) {
+            mnuPrzeniesNaWarstwe_->setEnabled(rule.Wlaczona);
+            popPrzeniesNaWarstwe_->setEnabled(rule.Wlaczona);
+        } else {
+            Akcja(rule.Nazwa)->setEnabled(rule.Wlaczona);
+        }
+    }
     UstawSkroty(akcje_, fokusDlaAkcji_);
 }

@@ -64,7 +64,7 @@ void TForm_1QX::PodlaczEdytor(bool dopasuj)
 void TForm_1QX::OnEditorNotify(const QString& command, const QString& parameter, const QDomNode& node)
 {
     if (command == QLatin1String("ZmianyNaTRUE"))
-        UstawZmiany(true);
+        MarkModified();
     else if (command == QLatin1String("KomponentyOnOff"))
         RefreshActions(parameter != QLatin1String("OFF"));
     else if (command == QLatin1String("ElementAktualny")) {

@@ -52,6 +52,8 @@ void TForm_1QX::LoadSettings()
 
     ostatniPlik_ = ini.ReadString(sekcjaPlikow, QStringLiteral("OstatniPlik"), QString());
     AutoPlik = ini.ReadBool(sekcjaPlikow, QStringLiteral("AutoPlik"), true);
+    UstawAdresyWWW(ini.ReadString(sekcjaPlikow, QStringLiteral("StronaProgramu"), AdresyWWW::stronaUrl),
+                   ini.ReadString(sekcjaPlikow, QStringLiteral("StronaProducenta"), AdresyWWW::producentUrl));
 
     for (const TOpcjaNarzedzi& option : OpcjeNarzedzi())
         Akcja(option.Akcja)->setChecked(ini.ReadBool(sekcjaOkna, option.Klucz, option.Domyslnie));
@@ -80,6 +82,8 @@ void TForm_1QX::SaveSettings()
 
     ini.WriteString(sekcjaPlikow, QStringLiteral("OstatniPlik"), plik_);
     ini.WriteBool(sekcjaPlikow, QStringLiteral("AutoPlik"), AutoPlik);
+    ini.WriteString(sekcjaPlikow, QStringLiteral("StronaProgramu"), stronaProgramu_);
+    ini.WriteString(sekcjaPlikow, QStringLiteral("StronaProducenta"), stronaProducenta_);
 
     for (const TOpcjaNarzedzi& option : OpcjeNarzedzi())
         ini.WriteBool(sekcjaOkna, option.Klucz, Akcja(option.Akcja)->isChecked());

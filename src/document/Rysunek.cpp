@@ -3,6 +3,7 @@
 #include "shared/TDM.h"
 
 #include "document/DrzewoXml.h"
+#include "document/KodowanieTekstu.h"
 
 #include <QDomAttr>
 #include <QDomCDATASection>
@@ -122,7 +123,17 @@ bool ZTekstu(const QByteArray& text, QDomDocument& document, QString* blad)
     QString message;
     int line = 0;
     int column = 0;
-    if (!parsed.setContent(text, false, &message, &line, &column)) {
+    bool ok = parsed.setContent(text, false, &message, &line, &column);
+    if (!ok && !KodowanieTekstu::JestUtf8(text)) {
+        // Files from Polish Windows machines: Windows-1250 under a utf-8
+        // declaration. A text ignores the declared encoding.
+        QDomDocument legacy;
+        if (legacy.setContent(KodowanieTekstu::ZWindows1250(text), false)) {
+            parsed = legacy;
+            ok = true;
+        }
+    }
+    if (!ok) {
         if (blad)
             *blad = TDM::FormatText("Niepoprawny XML (wiersz %d, kolumna %d): %s", line, column, message);
         return false;
@@ -131,7 +142,7 @@ bool ZTekstu(const QByteArray& text, QDomDocument& document, QString* blad)
     return true;
 }
 
-bool ZPliku(const QString& fileName, QDomDocument& document, QString* blad)
+bool CzytajPlik(const QString& fileName, QByteArray& bytes, QString* blad)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -139,7 +150,14 @@ bool ZPliku(const QString& fileName, QDomDocument& document, QString* blad)
             *blad = TDM::FormatText("Nie można otworzyć pliku %s: %s", fileName, file.errorString());
         return false;
     }
-    return ZTekstu(file.readAll(), document, blad);
+    bytes = file.readAll();
+    return true;
+}
+
+bool ZPliku(const QString& fileName, QDomDocument& document, QString* blad)
+{
+    QByteArray text;
+    return CzytajPlik(fileName, text, blad) && ZTekstu(text, document, blad);
 }
 
 } // namespace Rysunek

@@ -24,9 +24,12 @@ QByteArray DoTekstu(const QDomDocument& document);
 QByteArray WezelDoTekstu(const QDomNode& node, bool wciecia);
 
 // Replaces document with the parsed text. Whitespace between elements is
-// dropped. On text that is not well-formed XML leaves document untouched,
+// dropped. Bytes that are not UTF-8 under a utf-8 (or no) declaration are
+// read as Windows-1250. On text that is not well-formed XML leaves document untouched,
 // returns false and, when asked, says where in Polish.
 bool ZTekstu(const QByteArray& text, QDomDocument& document, QString* blad = nullptr);
+// The whole file; false, saying why in Polish, when it cannot be read.
+bool CzytajPlik(const QString& fileName, QByteArray& bytes, QString* blad = nullptr);
 bool ZPliku(const QString& fileName, QDomDocument& document, QString* blad = nullptr);
 
 } // namespace Rysunek

@@ -55,7 +55,9 @@ public:
     void Polecenie(const QString& polecenie, const QString& p1 = {}, const QString& p2 = {});
     void Dopasuj(bool tylkoZaznaczenie, float margines);
     void Powieksz(QPoint kotwica, int kierunek, bool szybko);
-    void DodajMape(const QString& plik);
+    // False, with the reason, when the file holds no picture; the drawing
+    // is then unchanged.
+    bool DodajMape(const QString& plik, QString* blad = nullptr);
     void UsunMape();
     void UstawMape(bool widoczna, int krycie);
     // Given to the style windows: four commands of its own, the rest go to
@@ -133,6 +135,7 @@ private:
     void ZaznaczWszystko();
     void UsunLiniePomocnicze();
 
+    void PrzeladujMape();
     void ZmianaWidoku();
     void TimerOnResize_OnTimer();
     void UtworzRastry();

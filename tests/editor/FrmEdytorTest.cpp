@@ -109,7 +109,7 @@ TEST_F(Edytor, TheMapWidensTheFit)
     obraz.fill(Qt::darkGreen);
     const QString plik = QDir(taktikon::test::dataDir()).filePath("mapa.png");
     ASSERT_TRUE(obraz.save(plik));
-    ramka.DodajMape(plik);
+    ASSERT_TRUE(ramka.DodajMape(plik));
     ramka.Dopasuj(false, TFrmEdytor::MarginesDopasowania);
     const TWidok& w = ramka.Widok();
     EXPECT_NEAR(w.Skala(), 1.0 / 3.0, 1e-6);

@@ -15,6 +15,7 @@ const TRysunkiIkon& Rysunki()
         DodajRysunkiPlikuIEdycji(all);
         DodajRysunkiNarzedzi(all);
         DodajRysunkiOpcjiIWidoku(all);
+        DodajRysunkiWarstwIMapy(all);
         return all;
     }();
     return rysunki;

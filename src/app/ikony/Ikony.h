@@ -5,5 +5,6 @@
 #include <QIcon>
 #include <QString>
 
-// The icon drawn for the action of that name; a null icon when none is.
+// The icon drawn for the action (or control) of that name; a null icon
+// when none is.
 QIcon IkonaAkcji(const QString& actionName);

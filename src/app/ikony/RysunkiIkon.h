@@ -13,6 +13,7 @@ using TRysunkiIkon = QHash<QString, TRysunekIkony>;
 void DodajRysunkiPlikuIEdycji(TRysunkiIkon& rysunki);
 void DodajRysunkiNarzedzi(TRysunkiIkon& rysunki);
 void DodajRysunkiOpcjiIWidoku(TRysunkiIkon& rysunki);
+void DodajRysunkiWarstwIMapy(TRysunkiIkon& rysunki);
 
 // The common palette and strokes.
 namespace Paleta {

@@ -1,0 +1,107 @@
+#include "app/HistoriaZmian.h"
+
+#include "document/PlikRysunku.h"
+#include "document/Rysunek.h"
+#include "shared/TDM.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr QFileDevice::Permissions TylkoWlasciciel =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// "<pid>-<random>": the pid tells whether the owner still runs, the random
+// part keeps a reused pid from meeting an old folder.
+QString UtworzFolderProcesu(const QString& folderUndo)
+{
+    QDir root(folderUndo);
+    if (!root.mkpath(QStringLiteral(".")))
+        return {};
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = pid + u'-' + QString::number(QRandomGenerator::global()->generate(), 16);
+        // mkdir fails on an existing folder, so the folder is ours alone.
+        if (root.mkdir(name, TylkoWlasciciel))
+            return root.absoluteFilePath(name) + u'/';
+    }
+    return {};
+}
+
+bool ProcesDziala(qint64 pid)
+{
+    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+} // namespace
+
+THistoriaZmian::THistoriaZmian(const QString& folderUndo)
+{
+    UsunPorzucone(folderUndo);
+    folder_ = UtworzFolderProcesu(folderUndo);
+}
+
+THistoriaZmian::~THistoriaZmian()
+{
+    if (!folder_.isEmpty())
+        QDir(folder_).removeRecursively();
+}
+
+QString THistoriaZmian::PlikMigawki(int k) const
+{
+    return folder_ + QString::asprintf("%010d.xml", k);
+}
+
+bool THistoriaZmian::TakeSnapshot(const QDomDocument& document, QString* blad)
+{
+    if (folder_.isEmpty()) {
+        if (blad)
+            *blad = QStringLiteral("Brak folderu historii zmian.");
+        return false;
+    }
+    const QByteArray bom = "\xEF\xBB\xBF";
+    if (!PlikRysunku::ZapiszAtomowo(PlikMigawki(pozycja_ + 1), bom + Rysunek::DoTekstu(document), blad))
+        return false;
+    ++pozycja_;
+    szczyt_ = pozycja_;
+    return true;
+}
+
+bool THistoriaZmian::Cofnij(QDomDocument& document, QString* blad)
+{
+    return MoznaCofnac() && RestoreSnapshot(pozycja_ - 1, document, blad);
+}
+
+bool THistoriaZmian::Ponow(QDomDocument& document, QString* blad)
+{
+    return MoznaPonowic() && RestoreSnapshot(pozycja_ + 1, document, blad);
+}
+
+bool THistoriaZmian::RestoreSnapshot(int k, QDomDocument& document, QString* blad)
+{
+    if (!Rysunek::ZPliku(PlikMigawki(k), document, blad))
+        return false;
+    pozycja_ = k;
+    return true;
+}
+
+void THistoriaZmian::ResetHistory()
+{
+    pozycja_ = 0;
+    szczyt_ = 0;
+    TDM::DeleteFolderFiles(folder_);
+}
+
+void THistoriaZmian::UsunPorzucone(const QString& folderUndo)
+{
+    QDir root(folderUndo);
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 pid = name.section(u'-', 0, 0).toLongLong(&isNumber);
+        if (isNumber && name.contains(u'-') && !ProcesDziala(pid))
+            QDir(root.absoluteFilePath(name)).removeRecursively();
+    }
+}

@@ -1,0 +1,412 @@
+#include "app/Form_1QX.h"
+#include "app/HistoriaZmian.h"
+#include "app/PanelMapy.h"
+#include "document/PlikRysunku.h"
+#include "document/Rysunek.h"
+#include "document/ui/Form_HasloPliku.h"
+#include "editor/FrmEdytor.h"
+#include "shared/IniFile.h"
+#include "shared/TDM.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers the modal windows that open while it lives, in order: each answer
+// is given the window and closes it.
+class Odpowiedzi {
+public:
+    using TOdpowiedz = std::function<void(QWidget*)>;
+
+    explicit Odpowiedzi(QList<TOdpowiedz> answers)
+        : answers_(std::move(answers))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == last_ || answers_.isEmpty())
+                return;
+            last_ = modal;
+            answers_.takeFirst()(modal);
+        });
+        timer_.start(5);
+    }
+    ~Odpowiedzi() { EXPECT_TRUE(answers_.isEmpty()) << answers_.size() << " windows never opened"; }
+
+private:
+    QList<TOdpowiedz> answers_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+};
+
+Odpowiedzi::TOdpowiedz haslo(const QString& password)
+{
+    return [password](QWidget* modal) {
+        auto* form = qobject_cast<TForm_HasloPliku*>(modal);
+        ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+        if (password.isEmpty()) {
+            form->reject();
+            return;
+        }
+        form->PoleHasla()->setText(password);
+        form->PrzyciskOK()->click();
+    };
+}
+
+Odpowiedzi::TOdpowiedz plik(const QString& path, QString* proposed = nullptr)
+{
+    return [path, proposed](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        if (proposed)
+            *proposed = dialog->selectedFiles().value(0);
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+Odpowiedzi::TOdpowiedz komunikat(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok)
+{
+    return [text, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    };
+}
+
+QString nazwaWarstwy(const QDomDocument& document)
+{
+    return document.documentElement().lastChildElement("Layer").previousSiblingElement("Layer").attribute("Name");
+}
+
+class PlikiRysunku : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
+        TDM::UstawPokazOstrzezenie([this](const QString& code, const QString&) { kody << code; });
+        form = std::make_unique<TForm_1QX>();
+        form->show();
+        QTest::qWait(150);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TDM::UstawPokazOstrzezenie({});
+    }
+
+    // A drawing with one change: the name of its layer "Warstwa 1".
+    void ZmienWarstwe(const QString& name)
+    {
+        form->KorzenDokumentu().lastChildElement("Layer").previousSiblingElement("Layer").setAttribute("Name", name);
+        form->MarkModified();
+    }
+
+    QTemporaryDir dir;
+    QStringList kody;
+    std::unique_ptr<TForm_1QX> form;
+};
+
+} // namespace
+
+TEST_F(PlikiRysunku, NowyRysunekMaWarstwyINumerowaneNazwy)
+{
+    for (const char* expected : { "Nowy02", "Nowy03", "Nowy04" }) {
+        form->Akcja("aNowy")->trigger();
+        EXPECT_EQ(form->CurrentFileName(), expected);
+    }
+    EXPECT_EQ(form->windowTitle(), "Nowy04  -  Taktikon");
+    EXPECT_EQ(form->Historia().Pozycja(), 1);
+    EXPECT_EQ(form->Historia().Szczyt(), 1);
+    EXPECT_FALSE(form->Akcja("aCofnij")->isEnabled());
+    EXPECT_FALSE(form->Akcja("aPonow")->isEnabled());
+    EXPECT_TRUE(QFile::exists(form->Historia().PlikMigawki(1)));
+    ASSERT_EQ(form->CBWarstwy()->count(), 2);
+    EXPECT_EQ(form->CBWarstwy()->itemText(0), "Tabelka");
+    EXPECT_EQ(form->CBWarstwy()->itemText(1), "Warstwa 1");
+    EXPECT_EQ(form->CBWarstwy()->currentIndex(), 1);
+    EXPECT_EQ(form->KorzenDokumentu().attribute("ALayer"), "Layer1");
+}
+
+TEST_F(PlikiRysunku, ZapisJakoZqxIPonowneOtwarcieWielkimiLiterami)
+{
+    const QString name = "Žluťoučký kůň — 東京";
+    ZmienWarstwe(name);
+    const QString path = dir.path() + "/RYSUNEK.ZQX";
+    QString proposed;
+    {
+        Odpowiedzi answers({ plik(path, &proposed), haslo("  tajne  ") });
+        form->Akcja("aZapisz")->trigger();
+    }
+    EXPECT_TRUE(proposed.endsWith("/Nowy01.xqx")) << proposed.toStdString();
+    EXPECT_EQ(form->CurrentFileName(), path);
+    EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(form->HasloDokumentu(), "tajne");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_FALSE(saved.contains("Taktikon"));
+
+    // Saved again with the password it has, without asking: the same bytes.
+    ZmienWarstwe(name);
+    form->Akcja("aZapisz")->trigger();
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), saved);
+
+    form->Akcja("aNowy")->trigger();
+    {
+        Odpowiedzi answers({ haslo("tajne") });
+        ASSERT_TRUE(form->OpenDrawing(path));
+    }
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), name);
+    EXPECT_EQ(form->windowTitle(), "RYSUNEK.ZQX  -  Taktikon");
+    EXPECT_TRUE(kody.isEmpty());
+}
+
+TEST_F(PlikiRysunku, ZleHasloZostawiaRysunek)
+{
+    const QString path = dir.path() + "/r.zqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(path, Rysunek::Nowy(), "dobre"));
+    ZmienWarstwe("moja");
+    const QString before = form->CurrentFileName();
+    QString message;
+    {
+        Odpowiedzi answers({ haslo("złe"), komunikat(&message) });
+        EXPECT_FALSE(form->OpenDrawing(path));
+    }
+    EXPECT_EQ(message, "Błędne hasło lub uszkodzony plik.");
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "moja");
+    EXPECT_EQ(form->CurrentFileName(), before);
+    EXPECT_TRUE(form->Modified());
+    EXPECT_TRUE(kody.isEmpty());
+
+    // Cancelling the password window changes nothing at all.
+    {
+        Odpowiedzi answers({ haslo({}) });
+        EXPECT_FALSE(form->OpenDrawing(path));
+    }
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "moja");
+    EXPECT_TRUE(form->HasloDokumentu().isEmpty());
+}
+
+TEST_F(PlikiRysunku, NieudanyZapisZachowujeNazweIZmiany)
+{
+    const QString folder = dir.path() + "/folder";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/r.xqx";
+    ASSERT_TRUE(form->SaveDrawing(path));
+    ZmienWarstwe("po zapisie");
+    // The folder is replaced by a file: no one, root included, can write there.
+    ASSERT_TRUE(QDir().rename(folder, dir.path() + "/odlozony"));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_FALSE(form->SaveDrawing(path));
+    EXPECT_EQ(kody, QStringList{ "U1.SD.1" });
+    EXPECT_EQ(form->CurrentFileName(), path);
+    EXPECT_TRUE(form->Modified());
+    EXPECT_TRUE(form->windowTitle().startsWith('*'));
+}
+
+TEST_F(PlikiRysunku, NiezapisaneZmianyNieGinaGdyZapisNieDoszedlDoSkutku)
+{
+    ZmienWarstwe("ważne");
+    // Yes, then the Save As dialog is cancelled: the caller must stop.
+    {
+        Odpowiedzi answers({ komunikat(nullptr, QMessageBox::Yes), plik({}) });
+        form->Akcja("aNowy")->trigger();
+    }
+    EXPECT_EQ(form->CurrentFileName(), "Nowy01");
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "ważne");
+
+    // A .zqx name whose password window is cancelled writes nothing.
+    const QString path = dir.path() + "/r.zqx";
+    {
+        Odpowiedzi answers({ komunikat(nullptr, QMessageBox::Yes), plik(path), haslo({}) });
+        form->Akcja("aNowy")->trigger();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(form->CurrentFileName(), "Nowy01");
+    EXPECT_TRUE(form->Modified());
+
+    {
+        Odpowiedzi answers({ komunikat(nullptr, QMessageBox::No) });
+        form->Akcja("aNowy")->trigger();
+    }
+    EXPECT_EQ(form->CurrentFileName(), "Nowy02");
+}
+
+TEST_F(PlikiRysunku, CofnijIPonowPrzezAkcje)
+{
+    for (const char* name : { "a", "b", "c" })
+        ZmienWarstwe(name);
+    EXPECT_EQ(form->Historia().Pozycja(), 4);
+    form->RefreshNow(true);
+    EXPECT_TRUE(form->Akcja("aCofnij")->isEnabled());
+    EXPECT_FALSE(form->Akcja("aPonow")->isEnabled());
+
+    ASSERT_TRUE(form->SaveDrawing(dir.path() + "/r.xqx"));
+    form->Akcja("aCofnij")->trigger();
+    form->Akcja("aCofnij")->trigger();
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "a");
+    EXPECT_TRUE(form->Modified()) << "undo marks the drawing modified";
+    EXPECT_TRUE(form->Akcja("aPonow")->isEnabled());
+    EXPECT_EQ(form->CBWarstwy()->itemText(1), "a");
+
+    ZmienWarstwe("d");
+    EXPECT_EQ(form->Historia().Pozycja(), 3);
+    EXPECT_EQ(form->Historia().Szczyt(), 3);
+    form->RefreshNow(true);
+    EXPECT_FALSE(form->Akcja("aPonow")->isEnabled());
+}
+
+TEST_F(PlikiRysunku, CofniecieZachowujeWidok)
+{
+    auto* edytor = qobject_cast<TFrmEdytor*>(form->EditorFrame());
+    ASSERT_NE(edytor, nullptr);
+    ZmienWarstwe("a");
+    form->Akcja("aPowieksz")->trigger();
+    form->Akcja("aPowieksz")->trigger();
+    const float skala = edytor->Widok().Skala();
+    const QPoint przesuniecie = edytor->Widok().Przesuniecie();
+    ASSERT_NE(skala, 0.2f) << "the zoom actions must change the view for this test to mean anything";
+
+    form->RefreshNow(true);
+    form->Akcja("aCofnij")->trigger();
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "Warstwa 1");
+    EXPECT_FLOAT_EQ(edytor->Widok().Skala(), skala);
+    EXPECT_EQ(edytor->Widok().Przesuniecie(), przesuniecie);
+    form->RefreshNow(true);
+    form->Akcja("aPonow")->trigger();
+    EXPECT_EQ(nazwaWarstwy(form->Dokument()), "a");
+    EXPECT_FLOAT_EQ(edytor->Widok().Skala(), skala);
+}
+
+TEST_F(PlikiRysunku, ZamkniecieOknaOproznaFolderUndo)
+{
+    ZmienWarstwe("x");
+    const QString folder = form->Historia().Folder();
+    EXPECT_TRUE(QFile::exists(folder + "0000000002.xml"));
+    form.reset();
+    EXPECT_FALSE(QFile::exists(folder));
+    EXPECT_TRUE(QDir(taktikon::test::dataDir() + "/UndoRedo")
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
+
+TEST_F(PlikiRysunku, ListyWarstwDowolnejDlugosci)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QString("W%1").arg(i);
+    form->FillLayerLists(names, form->KorzenDokumentu().lastChildElement("Layer"), 0);
+    form->SetLayerItemStates(QList<int>(40, 0));
+    for (QMenu* menu : { form->MenuPrzeniesNaWarstwe(), form->PopupPrzeniesNaWarstwe() }) {
+        ASSERT_EQ(menu->actions().size(), 40);
+        EXPECT_EQ(menu->actions()[39]->text(), "W39");
+    }
+    EXPECT_EQ(form->CBWarstwy()->count(), 40);
+
+    // Hidden (1), blocked (2), both (3): marked and disabled.
+    form->FillLayerLists({ "a", "b", "c", "d" }, form->KorzenDokumentu().lastChildElement("Layer"), 0);
+    form->SetLayerItemStates({ 0, 1, 2, 3 });
+    for (QMenu* menu : { form->MenuPrzeniesNaWarstwe(), form->PopupPrzeniesNaWarstwe() }) {
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), 4);
+        EXPECT_TRUE(items[0]->isEnabled());
+        EXPECT_TRUE(items[0]->icon().isNull());
+        for (int row = 1; row < 4; ++row) {
+            EXPECT_FALSE(items[row]->isEnabled()) << row;
+            EXPECT_FALSE(items[row]->icon().isNull()) << row;
+        }
+        EXPECT_EQ(items[2]->icon().pixmap(16).toImage(), items[3]->icon().pixmap(16).toImage());
+        EXPECT_NE(items[1]->icon().pixmap(16).toImage(), items[2]->icon().pixmap(16).toImage());
+    }
+    EXPECT_EQ(form->KorzenDokumentu().attribute("ALayer"), "Layer0");
+}
+
+TEST_F(PlikiRysunku, AkcjeEdycjiWylaczoneGdyFokusGdzieIndziej)
+{
+    ZmienWarstwe("x");
+    form->CBWarstwy()->setFocus();
+    form->RefreshNow(true);
+    for (const char* name : { "aZaznWszystko", "aWlasciwosci", "aUsun", "aWklej" })
+        EXPECT_FALSE(form->Akcja(name)->isEnabled()) << name;
+    EXPECT_TRUE(form->Akcja("aProstokat")->shortcut().isEmpty());
+    EXPECT_TRUE(form->Akcja("aCofnij")->isEnabled());
+
+    form->EditorFrame()->setFocus();
+    form->RefreshNow(true);
+    for (const char* name : { "aZaznWszystko", "aWlasciwosci" })
+        EXPECT_TRUE(form->Akcja(name)->isEnabled()) << name;
+    EXPECT_EQ(form->Akcja("aProstokat")->shortcut(), QKeySequence("P"));
+}
+
+TEST_F(PlikiRysunku, AdresyStronZUstawien)
+{
+    form->Ustawienia().WriteString("Taktikon", "StronaProgramu", "https://przyklad.example/taktikon");
+    form->LoadSettings();
+    EXPECT_EQ(form->StronaProgramu(), "https://przyklad.example/taktikon");
+    EXPECT_EQ(form->Akcja("aTaktikon")->text(), "przyklad.example :: Strona programu");
+    EXPECT_EQ(form->StronaProducenta(), "https://www.kelmar.pl/");
+}
+
+TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString picture = dir.path() + "/mapa.png";
+    ASSERT_TRUE(image.save(picture));
+    TPanelMapy* panel = form->PanelMapy();
+    panel->WybierzObraz = [&] { return picture; };
+    panel->btnMapaDodaj->click();
+    ASSERT_FALSE(panel->Mapa().isNull());
+    EXPECT_EQ(form->Historia().Pozycja(), 2);
+    EXPECT_TRUE(panel->AdvTrackBar1->isEnabled());
+
+    // Dragging the bar: one snapshot for the whole sweep.
+    for (int position = 255; position >= 100; --position)
+        panel->AdvTrackBar1->setValue(position);
+    QTest::qWait(150);
+    EXPECT_EQ(form->Historia().Pozycja(), 3);
+    EXPECT_EQ(panel->Mapa().attribute("Opacity"), "100");
+
+    form->Akcja("aCofnij")->trigger();
+    EXPECT_EQ(panel->AdvTrackBar1->value(), 255);
+    EXPECT_EQ(panel->Label01->text(), "255");
+    EXPECT_EQ(form->Historia().Pozycja(), 2) << "restoring takes no snapshot";
+    form->Akcja("aCofnij")->trigger();
+    EXPECT_TRUE(panel->Mapa().isNull());
+    EXPECT_FALSE(panel->AdvTrackBar1->isEnabled());
+    EXPECT_FALSE(panel->btnMapaUsun->isEnabled());
+    QTest::qWait(30);
+    EXPECT_EQ(form->Historia().Pozycja(), 1);
+}

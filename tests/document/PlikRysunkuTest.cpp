@@ -1,0 +1,196 @@
+#include "DokumentTestowy.h"
+
+#include "document/KodowanieTekstu.h"
+#include "document/PlikRysunku.h"
+#include "document/PlikZQX.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QDomDocument rysunekZNazwa(const QString& name)
+{
+    QDomDocument document = Rysunek::Nowy();
+    QDomElement layer = document.createElement(Schemat::Layer);
+    layer.setAttribute(Schemat::Id, "1");
+    layer.setAttribute(Schemat::Name, name);
+    document.documentElement().appendChild(layer);
+    return document;
+}
+
+QString nazwaWarstwy(const QDomDocument& document)
+{
+    return document.documentElement().firstChildElement(Schemat::Layer).attribute(Schemat::Name);
+}
+
+QByteArray zawartosc(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void zapiszBajty(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(PlikRysunku, RozszerzenieWybieraRodzaj)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "/a/b.zqx", true },  { "/a/B.ZQX", true },     { "rys.Zqx", true },     { "/a/b.xqx", false },
+        { "zqx", false },      { "/a/b.zqx.xqx", false }, { "/a.zqx/b.xqx", false }, { "/a/b.zqxc", false },
+    };
+    for (const auto& [name, scrambled] : cases)
+        EXPECT_EQ(PlikRysunku::JestZaszyfrowany(name), scrambled) << name;
+}
+
+TEST(PlikRysunku, ZnakiSpozaWindows1250PrzetrwajaZapisIOdczyt)
+{
+    const QString name = "Žluťoučký kůň — 東京";
+    QTemporaryDir dir;
+    for (const char* file : { "/r.zqx", "/R.ZQX", "/r.xqx" }) {
+        const QString path = dir.path() + file;
+        ASSERT_TRUE(PlikRysunku::Zapisz(path, rysunekZNazwa(name), "tajne"));
+        QDomDocument loaded;
+        ASSERT_EQ(PlikRysunku::Wczytaj(path, "tajne", loaded), PlikRysunku::TOdczyt::Wczytany) << file;
+        EXPECT_EQ(nazwaWarstwy(loaded), name) << file;
+    }
+    // The scrambled text is UTF-8 under its utf-8 declaration.
+    const QByteArray text = PlikZQX::Odszyfruj(zawartosc(dir.path() + "/r.zqx"), "tajne");
+    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    EXPECT_TRUE(text.contains(name.toUtf8()));
+}
+
+TEST(PlikRysunku, TenSamRysunekITeSamoHasloDajaTeSamePliki)
+{
+    QTemporaryDir dir;
+    const QDomDocument document = rysunekZNazwa("Warstwa 1");
+    ASSERT_TRUE(PlikRysunku::Zapisz(dir.path() + "/a.zqx", document, "hasło"));
+    ASSERT_TRUE(PlikRysunku::Zapisz(dir.path() + "/b.zqx", document, "hasło"));
+    ASSERT_TRUE(PlikRysunku::Zapisz(dir.path() + "/c.zqx", document, "inne"));
+    EXPECT_EQ(zawartosc(dir.path() + "/a.zqx"), zawartosc(dir.path() + "/b.zqx"));
+    EXPECT_NE(zawartosc(dir.path() + "/a.zqx"), zawartosc(dir.path() + "/c.zqx"));
+    EXPECT_FALSE(zawartosc(dir.path() + "/a.zqx").contains("Warstwa"));
+}
+
+TEST(PlikRysunku, ZleHasloZostawiaDokument)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/r.zqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(path, rysunekZNazwa("Zapisana"), "dobre"));
+    QDomDocument current = rysunekZNazwa("Bieżąca");
+    QString blad;
+    EXPECT_EQ(PlikRysunku::Wczytaj(path, "złe", current, &blad), PlikRysunku::TOdczyt::BledneHaslo);
+    EXPECT_EQ(blad, "Błędne hasło lub uszkodzony plik.");
+    EXPECT_EQ(nazwaWarstwy(current), "Bieżąca");
+}
+
+TEST(PlikRysunku, StaryPlikWWindows1250SieOtwiera)
+{
+    // Written the way a Polish Windows machine did: the text in its code
+    // page under a utf-8 declaration, the password in the same code page.
+    const QString name = "Zażółć gęślą jaźń";
+    const QString xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!--Created by: Taktikon-->\r\n"
+                        "<Taktikon LastId=\"1\" ALayer=\"1\"><Guides/><Layer Id=\"1\" Name=\""
+        + name + "\"/></Taktikon>\r\n";
+    QByteArray text;
+    QByteArray password;
+    ASSERT_TRUE(KodowanieTekstu::DoWindows1250(xml, text));
+    ASSERT_TRUE(KodowanieTekstu::DoWindows1250("łódź", password));
+    ASSERT_FALSE(KodowanieTekstu::JestUtf8(text));
+
+    QTemporaryDir dir;
+    zapiszBajty(dir.path() + "/stary.zqx", PlikZQX::XorCyklicznie(text.toBase64(), password));
+    zapiszBajty(dir.path() + "/stary.xqx", text);
+    for (const char* file : { "/stary.zqx", "/stary.xqx" }) {
+        QDomDocument loaded;
+        ASSERT_EQ(PlikRysunku::Wczytaj(dir.path() + file, "łódź", loaded), PlikRysunku::TOdczyt::Wczytany) << file;
+        EXPECT_EQ(nazwaWarstwy(loaded), name) << file;
+    }
+}
+
+TEST(PlikRysunku, NieczytelnePlikiToBlad)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(PlikRysunku::Zapisz(dir.path() + "/r.zqx", rysunekZNazwa("x"), "h"));
+    QFile::copy(dir.path() + "/r.zqx", dir.path() + "/przemianowany.xqx");
+    zapiszBajty(dir.path() + "/pusty.zqx", {});
+    zapiszBajty(dir.path() + "/niedomkniety.xqx", "<?xml version=\"1.0\"?><Taktikon>");
+    // A password that reproduces "<?xml" but not the rest fails in the parse.
+    zapiszBajty(dir.path() + "/uciety.zqx", PlikZQX::Zaszyfruj("<?xml version=\"1.0\"?><Tak", "h"));
+    const std::pair<const char*, PlikRysunku::TOdczyt> cases[] = {
+        { "/przemianowany.xqx", PlikRysunku::TOdczyt::Blad },
+        { "/brak.xqx", PlikRysunku::TOdczyt::Blad },
+        { "/brak.zqx", PlikRysunku::TOdczyt::Blad },
+        { "/niedomkniety.xqx", PlikRysunku::TOdczyt::Blad },
+        { "/uciety.zqx", PlikRysunku::TOdczyt::Blad },
+        { "/pusty.zqx", PlikRysunku::TOdczyt::BledneHaslo },
+    };
+    for (const auto& [file, expected] : cases) {
+        QDomDocument document = rysunekZNazwa("bez zmian");
+        QString blad;
+        EXPECT_EQ(PlikRysunku::Wczytaj(dir.path() + file, "h", document, &blad), expected) << file;
+        EXPECT_FALSE(blad.isEmpty()) << file;
+        EXPECT_EQ(nazwaWarstwy(document), "bez zmian") << file;
+    }
+}
+
+// A folder that even root cannot write into: its path now names a file.
+TEST(PlikRysunku, NieudanyZapisDoNiedostepnegoFolderuZglaszaBlad)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/folder";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/r.xqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(path, rysunekZNazwa("stara"), {}));
+    const QByteArray old = zawartosc(path);
+    ASSERT_TRUE(QDir().rename(folder, dir.path() + "/odlozony"));
+    zapiszBajty(folder, "not a folder");
+
+    QString blad;
+    EXPECT_FALSE(PlikRysunku::Zapisz(path, rysunekZNazwa("nowa"), {}, &blad));
+    EXPECT_TRUE(blad.startsWith("Nie można zapisać pliku " + path)) << blad.toStdString();
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(dir.path() + "/odlozony", folder));
+    EXPECT_EQ(zawartosc(path), old);
+}
+
+// The disk fills up halfway through writing: the file-size limit holds for
+// root too, and the write fails after its first bytes.
+TEST(PlikRysunku, ZapisPrzerwanyWPolowieZostawiaPoprzedniPlik)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/r.xqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(path, rysunekZNazwa("stara"), {}));
+    const QByteArray old = zawartosc(path);
+
+    const QDomDocument bigger = rysunekZNazwa(QString(5000, u'n'));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString blad;
+    const bool saved_ok = PlikRysunku::Zapisz(path, bigger, {}, &blad);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(blad.isEmpty());
+    EXPECT_EQ(zawartosc(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{ "r.xqx" });
+    // Without the limit the same save goes through.
+    EXPECT_TRUE(PlikRysunku::Zapisz(path, bigger, {}));
+    EXPECT_GT(zawartosc(path).size(), 5000);
+}

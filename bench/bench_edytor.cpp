@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QImage>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,10 +36,15 @@ struct Stanowisko {
     }
 };
 
+// Made on first use and gone before the application object: a widget must
+// not outlive it.
+std::unique_ptr<Stanowisko> wspolne;
+
 Stanowisko& Wspolne()
 {
-    static Stanowisko stanowisko;
-    return stanowisko;
+    if (!wspolne)
+        wspolne = std::make_unique<Stanowisko>();
+    return *wspolne;
 }
 
 void BM_OdswiezWarstwy(benchmark::State& state)
@@ -95,5 +102,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    wspolne.reset();
     return 0;
 }

@@ -11,13 +11,6 @@
 
 namespace {
 
-int RysujPasmoDokumentu(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo)
-{
-    TFunGDI::DrawnCount = 0;
-    TFunGDI::DrawBand(g, korzen, od, do_, pasmo);
-    return TFunGDI::DrawnCount;
-}
-
 TFrmEdytor::TPokazKomunikat& PokazKomunikat()
 {
     static TFrmEdytor::TPokazKomunikat pokaz = [](QWidget* rodzic, const QString& tekst) {
@@ -30,7 +23,9 @@ TFrmEdytor::TPokazKomunikat& PokazKomunikat()
 
 TFrmEdytor::TFrmEdytor(QWidget* parent)
     : QWidget(parent)
-    , pasma_(RysujPasmoDokumentu)
+    , pasma_([this](TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo) {
+        return RysujPasmo(g, korzen, od, do_, pasmo);
+    })
     , stan_(std::make_unique<TStanNarzedzia>())
     , koalescencja_([this](const TKoalescencjaRuchu::TRuch& ruch) { PrzetworzRuch(ruch); })
 {

@@ -136,6 +136,7 @@ private:
     void UsunLiniePomocnicze();
 
     void PrzeladujMape();
+    int RysujPasmo(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo);
     void ZmianaWidoku();
     void TimerOnResize_OnTimer();
     void UtworzRastry();
@@ -162,6 +163,15 @@ private:
 
     TWidok widok_;
     TPasma pasma_;
+    // The active band's objects, gathered once per raster rebuild or range
+    // change, so a paint during a drag does not walk the whole drawing.
+    struct TObiektyPasmaA {
+        QDomNode Korzen;
+        int Przebudowa = -1;
+        int Od = 0;
+        int Do = 0;
+        TListaWezlow Wezly;
+    } obiektyPasmaA_;
     TMapaTla mapa_;
     QImage obrazMapy_; // the map drawn with the view, redrawn by RysujMape
     TNakladka nakladka_;

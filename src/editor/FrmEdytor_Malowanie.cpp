@@ -69,6 +69,26 @@ void TFrmEdytor::paintEvent(QPaintEvent*)
     nakladka_.Rysuj(g);
 }
 
+int TFrmEdytor::RysujPasmo(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo)
+{
+    TFunGDI::DrawnCount = 0;
+    if (pasmo != QLatin1String("A")) {
+        TFunGDI::DrawBand(g, korzen, od, do_, pasmo);
+        return TFunGDI::DrawnCount;
+    }
+    // Whatever changes which objects belong to the band also rebuilds the
+    // rasters, so the list lives exactly as long as they do.
+    TObiektyPasmaA& a = obiektyPasmaA_;
+    if (a.Korzen != korzen || a.Przebudowa != pasma_.LiczbaPrzebudowan() || a.Od != od || a.Do != do_) {
+        a = { korzen, pasma_.LiczbaPrzebudowan(), od, do_, {} };
+        TFunGDI::CollectBand(korzen, od, do_, pasmo, a.Wezly);
+    }
+    for (const QDomNode& wezel : a.Wezly)
+        if (!wezel.parentNode().isNull())
+            TFunGDI::DrawObject(g, wezel);
+    return TFunGDI::DrawnCount;
+}
+
 void TFrmEdytor::RysujPasmoAktywne(TGPGraphics& g)
 {
     g.ResetTransform();

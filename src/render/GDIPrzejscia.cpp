@@ -10,9 +10,14 @@
 
 namespace {
 
+// The walks read these two attributes of every node on every paint; names
+// made once spare a string allocation per read.
+const QString nazwaXIndex = Schemat::XIndex;
+const QString nazwaVisible = Schemat::Visible;
+
 int xIndex(const QDomNode& node)
 {
-    return TFunXML::ReadInt(node, Schemat::XIndex, Schemat::Domyslne::XIndex);
+    return TFunXML::ReadInt(node, nazwaXIndex, Schemat::Domyslne::XIndex);
 }
 
 bool wZakresie(const QDomNode& node, int lo, int hi)
@@ -27,7 +32,7 @@ template <typename Rysuj>
 void rysujWidoczne(const QDomNode& node, Rysuj&& rysuj)
 {
     PrzejdzDrzewo(node, [&rysuj](const QDomNode& n) {
-        if (!n.isElement() || !TFunXML::ReadBool(n, Schemat::Visible, Schemat::Domyslne::Visible))
+        if (!n.isElement() || !TFunXML::ReadBool(n, nazwaVisible, Schemat::Domyslne::Visible))
             return TKrok::Pomin;
         if (!TFunGDIPredykaty::IsShape(n, true))
             return TKrok::Wejdz;
@@ -69,6 +74,14 @@ void TFunGDIPrzejscia::DrawChildrenExcept(TGPGraphics& g, const QDomNode& node, 
 
 void TFunGDIPrzejscia::DrawBand(TGPGraphics& g, const QDomNode& node, int lo, int hi, const QString& band)
 {
+    TListaWezlow nodes;
+    CollectBand(node, lo, hi, band, nodes);
+    for (const QDomNode& n : nodes)
+        TFunGDIObiekt::DrawObject(g, n);
+}
+
+void TFunGDIPrzejscia::CollectBand(const QDomNode& node, int lo, int hi, const QString& band, TListaWezlow& out)
+{
     std::function<bool(int)> przechodzi;
     if (band == QLatin1StringView("N"))
         przechodzi = [lo](int x) { return x < lo; };
@@ -80,7 +93,7 @@ void TFunGDIPrzejscia::DrawBand(TGPGraphics& g, const QDomNode& node, int lo, in
         return;
     rysujWidoczne(node, [&](const QDomNode& n) {
         if (przechodzi(xIndex(n)))
-            TFunGDIObiekt::DrawObject(g, n);
+            out.append(n);
     });
 }
 

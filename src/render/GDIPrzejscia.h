@@ -20,6 +20,8 @@ public:
     // Shapes and groups whose "XIndex" x passes the band: "N" x < lo,
     // "A" lo <= x <= hi, "W" x > hi; any other band draws nothing.
     static void DrawBand(TGPGraphics& g, const QDomNode& node, int lo, int hi, const QString& band);
+    // The shapes and groups DrawBand would draw, in drawing order.
+    static void CollectBand(const QDomNode& node, int lo, int hi, const QString& band, TListaWezlow& out);
     // Shapes and groups with lo <= XIndex <= hi; those in shifted are drawn
     // moved by (dx, dy) in drawing units.
     static void DrawRangeShifted(TGPGraphics& g, const QDomNode& node, int lo, int hi, const TListaWezlow& shifted,

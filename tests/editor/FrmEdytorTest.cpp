@@ -329,6 +329,32 @@ TEST_F(Edytor, PaintsDuringADragDrawOnlyTheActiveBand)
     EXPECT_EQ(QColor(obraz.pixel(w.RysunekNaEkran(TGPPointF { 450, 50 }))), QColor(Qt::blue));
 }
 
+TEST_F(Edytor, TheActiveBandFollowsItsObjectsBetweenRebuilds)
+{
+    Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0">
+        <Lines Id="a" XIndex="3" Points="0;0,100;0,100;100,0;100" Closed="1" Fill="FF0000FF"/>
+        <Lines Id="b" XIndex="4" Points="200;0,300;0,300;100,200;100" Closed="1" Fill="00FF00FF"/></Layer></Taktikon>)",
+            false);
+    SkalaJeden();
+    const QDomElement a = dokument.documentElement().firstChildElement("Layer").firstChildElement("Lines");
+    ramka.UstawZaznaczenie({ a }, a);
+    ramka.grab();
+    const int przebudowy = ramka.Pasma().LiczbaPrzebudowan();
+
+    // A drag changes the selected object's points without a rebuild.
+    a.toElement().setAttribute("Points", "0;200,100;200,100;300,0;300");
+    QImage obraz = ramka.grab().toImage();
+    EXPECT_EQ(QColor(obraz.pixel(50, 250)), QColor(Qt::red));
+    EXPECT_EQ(QColor(obraz.pixel(50, 50)), QColor(Qt::white));
+    EXPECT_EQ(QColor(obraz.pixel(250, 50)), QColor(Qt::green));
+
+    // An object taken out of the drawing is not drawn from the kept list.
+    QDomElement(a).parentNode().removeChild(a);
+    obraz = ramka.grab().toImage();
+    EXPECT_EQ(QColor(obraz.pixel(50, 250)), QColor(Qt::white));
+    EXPECT_EQ(ramka.Pasma().LiczbaPrzebudowan(), przebudowy);
+}
+
 TEST_F(Edytor, QueriesFollowTheSelection)
 {
     Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0"><Group Id="g"><Lines Id="a" Points="0;0,10;10"/></Group>

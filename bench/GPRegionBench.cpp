@@ -1,5 +1,6 @@
 // Hit areas: building a region from many widened outlines and testing points
 // against it, the work picking does on every mouse move.
+#include "GlownaBenchmarku.h"
 #include <benchmark/benchmark.h>
 
 #include "shared/GPRegion.h"
@@ -67,10 +68,5 @@ BENCHMARK(BM_WidenCurve);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Document operations on generated drawings of 1 000 and 10 000 objects:
 // layers holding groups nested three deep, with every kind of shape.
+#include "GlownaBenchmarku.h"
 #include "document/FunXML.h"
 #include "document/Rysunek.h"
 #include "document/Schemat.h"
@@ -148,11 +149,5 @@ BENCHMARK(BM_PasteFromClipboard)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki<QGuiApplication>(argc, argv);
 }

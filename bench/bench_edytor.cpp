@@ -1,6 +1,7 @@
 // The editor frame with a drawing of 10 000 objects at 1920 x 1080: a full
 // rebuild of the band rasters, one paint during a drag with one object
 // selected (only the active band is drawn), a zoom step and a fit.
+#include "GlownaBenchmarku.h"
 #include "GeneratorRysunku.h"
 #include "editor/FrmEdytor.h"
 
@@ -96,12 +97,5 @@ BENCHMARK(BM_Dopasuj)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wspolne.reset();
-    return 0;
+    return UruchomBenchmarki<QApplication>(argc, argv, [] { wspolne.reset(); });
 }

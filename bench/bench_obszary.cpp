@@ -1,6 +1,7 @@
 // Hit areas of whole generated drawings: building the areas with their
 // regions, picking a point among them, node bounds and collecting in a
 // rectangle, for 1 000, 10 000 and 50 000 objects.
+#include "GlownaBenchmarku.h"
 #include "document/FunXML.h"
 #include "document/Rysunek.h"
 #include "document/Schemat.h"
@@ -223,11 +224,5 @@ BENCHMARK(BM_CollectInRect)->Args({ 1000, 0 })->Args({ 1000, 1 })->Args({ 10000,
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki<QGuiApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // processor time of all threads (or of the rsvg-convert child) per
 // iteration, and peakMB, the peak resident memory of this process (or of
 // one rsvg-convert run).
+#include "GlownaBenchmarku.h"
 #include "GeneratorRysunku.h"
 
 #include <QBuffer>
@@ -168,11 +169,5 @@ BENCHMARK(BM_RsvgConvert)->Apply(rozmiary);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarki<QGuiApplication>(argc, argv);
 }

@@ -4,7 +4,10 @@
 #   scripts/taktikon.sh run [drawing-file ...]
 #   scripts/taktikon.sh test
 set -euo pipefail
+# Drawing files named on the command line are relative to where the user is.
+caller_dir=$PWD
 cd "$(dirname "$0")/.."
+root=$PWD
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
@@ -33,7 +36,8 @@ case "${1:-}" in
         shift
         install_missing_packages
         build
-        exec build/src/taktikon "$@"
+        cd "$caller_dir"
+        exec "$root/build/src/taktikon" "$@"
         ;;
     test)
         install_missing_packages

@@ -5,9 +5,17 @@
 
 #include <QDomElement>
 
+#include <limits>
+
 QString TFunXMLStruktura::NewId(const QDomNode& root, const QString& prefix)
 {
-    const qlonglong number = qlonglong(TFunXMLAtrybuty::ReadInt(root, Schemat::LastId, Schemat::Domyslne::LastId)) + 1;
+    // Read wider than int: a counter that has passed the int range must go
+    // on counting, not start again at 0 and hand out numbers already in use.
+    bool ok = false;
+    qlonglong last = TFunXMLAtrybuty::ReadText(root, Schemat::LastId, QString()).toLongLong(&ok, 10);
+    if (!ok || last == std::numeric_limits<qlonglong>::max())
+        last = Schemat::Domyslne::LastId;
+    const qlonglong number = last + 1;
     root.toElement().setAttribute(Schemat::LastId, number);
     return prefix + QString::number(number);
 }

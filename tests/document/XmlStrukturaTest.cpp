@@ -33,6 +33,7 @@ TEST(XmlStruktura, NewIdSharesOneCounter)
     EXPECT_EQ(TFunXML::NewId(root, "Group"), "Group0");
     root.toElement().setAttribute("LastId", "2147483647");
     EXPECT_EQ(TFunXML::NewId(root, "Group"), "Group2147483648");
+    EXPECT_EQ(TFunXML::NewId(root, "Lines"), "Lines2147483649");
 }
 
 TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)

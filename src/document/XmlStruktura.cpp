@@ -126,9 +126,11 @@ void TFunXMLStruktura::RenumberXIndex(const QDomNode& node)
         // After a small edit most numbers stay the same; writing only the
         // changed ones keeps the renumbering after every edit cheap.
         QDomElement element = visited.toElement();
-        const QString number = QString::number(++counter);
-        if (element.attribute(xIndex) != number)
-            element.setAttribute(xIndex, number);
+        ++counter;
+        bool ok = false;
+        // Compared as a number, the usual unchanged case makes no new string.
+        if (element.attribute(xIndex).toInt(&ok, 10) != counter || !ok)
+            element.setAttribute(xIndex, counter);
         return TKrok::Wejdz;
     });
 }

@@ -2,11 +2,11 @@
 // regions, picking a point among them, node bounds and collecting in a
 // rectangle, for 1 000, 10 000 and 50 000 objects.
 #include "GlownaBenchmarku.h"
+#include "GeneratorRysunku.h"
+#include "document/DrzewoXml.h"
 #include "document/FunXML.h"
-#include "document/Rysunek.h"
 #include "document/Schemat.h"
 #include "render/FunGDI.h"
-#include "shared/TDM.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,115 +18,12 @@
 namespace {
 
 // Objects are spread over this many drawing units in each direction.
-constexpr float Szerokosc = 20000.0f;
-constexpr float Wysokosc = 15000.0f;
-
-// A realistic mix on two layers: rectangles, polylines, curves, arcs,
-// hatched fills, texts, and groups nested two deep.
-class TGenerator {
-public:
-    TGenerator(QDomDocument& document, int seed)
-        : document_(document)
-        , root_(document.documentElement())
-        , random_(seed)
-    {
-    }
-
-    QDomElement Obiekt(int kind)
-    {
-        const float x = los(0, Szerokosc);
-        const float y = los(0, Wysokosc);
-        const float w = los(5, 120);
-        const float h = los(5, 80);
-        switch (kind % 8) {
-        case 0: return ksztalt(Schemat::Lines, { { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } }, true);
-        case 1: return ksztalt(Schemat::Lines, { { x, y }, { x + w, y + h / 2 }, { x + w / 3, y + h } }, false);
-        case 2: return ksztalt(Schemat::Curve, { { x, y }, { x + w / 2, y - h }, { x + w, y }, { x + w, y + h } }, kind % 3 == 0);
-        case 3: {
-            QDomElement arc = ksztalt(Schemat::Arc, { { x, y }, { x + w, y } }, kind % 2 == 0);
-            arc.setAttribute(Schemat::HeightRatio, "30");
-            return arc;
-        }
-        case 4: {
-            QDomElement hatched = ksztalt(Schemat::Lines, { { x, y }, { x + w, y }, { x + w / 2, y + h } }, true);
-            hatched.setAttribute(Schemat::Fill, "FFFFFF00");
-            hatched.setAttribute(Schemat::HatchStyle, QString::number(kind % 53));
-            return hatched;
-        }
-        case 5: return tekst(x, y);
-        case 6: {
-            QDomElement bare = ksztalt(Schemat::Lines, { { x, y }, { x + w, y + h } }, false);
-            bare.setAttribute(Schemat::Pen, "Color=00000000;Width=0");
-            return bare;
-        }
-        default: return grupa(x, y);
-        }
-    }
-
-private:
-    float los(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
-
-    QDomElement element(const QString& name)
-    {
-        QDomElement e = document_.createElement(name);
-        e.setAttribute(Schemat::Id, TFunXML::NewId(root_, name));
-        return e;
-    }
-
-    QDomElement ksztalt(const QString& name, const TVGPointF& points, bool closed)
-    {
-        QDomElement shape = element(name);
-        shape.setAttribute(Schemat::Points, TDM::PointListToStr(points));
-        shape.setAttribute(Schemat::Closed, closed ? "1" : "0");
-        shape.setAttribute(Schemat::Fill, closed ? "FFC080FF" : "FFFFFF00");
-        shape.setAttribute(Schemat::Pen, "Color=000000FF;Width=1.50");
-        return shape;
-    }
-
-    QDomElement tekst(float x, float y)
-    {
-        QDomElement text = element(Schemat::Text);
-        TFunXML::WritePoint(text, Schemat::Pos, { x, y });
-        text.setAttribute(Schemat::Text, "Hydrant¦H-12");
-        text.setAttribute(Schemat::Font, "Name=Verdana;Size=12.0;Style=0");
-        text.setAttribute(Schemat::Color, "000000FF");
-        return text;
-    }
-
-    // A group of a rectangle and an inner group of a curve and an arc.
-    QDomElement grupa(float x, float y)
-    {
-        QDomElement outer = element(Schemat::Group);
-        QDomElement inner = element(Schemat::Group);
-        outer.appendChild(ksztalt(Schemat::Lines, { { x, y }, { x + 30, y }, { x + 30, y + 20 }, { x, y + 20 } }, true));
-        inner.appendChild(ksztalt(Schemat::Curve, { { x, y + 25 }, { x + 15, y + 35 }, { x + 30, y + 25 } }, false));
-        QDomElement arc = ksztalt(Schemat::Arc, { { x, y + 40 }, { x + 30, y + 40 } }, true);
-        arc.setAttribute(Schemat::HeightRatio, "-40");
-        inner.appendChild(arc);
-        outer.appendChild(inner);
-        return outer;
-    }
-
-    QDomDocument& document_;
-    QDomElement root_;
-    std::mt19937 random_;
-};
+constexpr int Szerokosc = 20000;
+constexpr int Wysokosc = 15000;
 
 QDomDocument wygenerujRysunek(int objects)
 {
-    QDomDocument document = Rysunek::Nowy();
-    QDomElement root = document.documentElement();
-    QDomElement layers[2];
-    for (QDomElement& layer : layers) {
-        layer = document.createElement(Schemat::Layer);
-        layer.setAttribute(Schemat::Id, TFunXML::NewId(root, Schemat::Layer));
-        root.appendChild(layer);
-    }
-    TGenerator generator(document, objects);
-    for (int i = 0; i < objects; ++i)
-        layers[i % 2].appendChild(generator.Obiekt(i));
-    TFunXML::RenumberXIndex(root);
-    return document;
+    return GeneratorRysunku::Generuj({ objects, Szerokosc, Wysokosc, quint32(objects) });
 }
 
 // One drawing and its areas per size, made once for all benchmarks.
@@ -165,7 +62,7 @@ void BM_AreaAt(benchmark::State& state)
 {
     const TVArea& areas = przygotowany(int(state.range(0))).Areas;
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(0, Szerokosc), y(0, Wysokosc);
+    std::uniform_real_distribution<float> x(0, float(Szerokosc)), y(0, float(Wysokosc));
     qint64 hits = 0;
     for (auto _ : state)
         hits += TFunGDI::AreaAt(areas, { x(random), y(random) }) >= 0;
@@ -185,17 +82,23 @@ void BM_AreaAtOnObjects(benchmark::State& state)
 }
 BENCHMARK(BM_AreaAtOnObjects)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
-// One area of each kind the generator makes, to see which kind costs most.
+// One area of each element kind, to see which kind costs most.
 void BM_MakeAreaOfKind(benchmark::State& state)
 {
-    QDomDocument document = Rysunek::Nowy();
-    TGenerator generator(document, 1);
-    const QDomElement node = generator.Obiekt(int(state.range(0)));
+    static const QString kinds[] = { Schemat::Lines, Schemat::Curve, Schemat::Arc, Schemat::Text, Schemat::Group };
+    const QString& kind = kinds[state.range(0)];
+    QDomElement node;
+    PrzejdzDrzewo(przygotowany(1000).Document.documentElement(), [&](const QDomNode& n) {
+        if (n.nodeName() != kind)
+            return TKrok::Wejdz;
+        node = n.toElement();
+        return TKrok::Stop;
+    });
     for (auto _ : state)
         benchmark::DoNotOptimize(TFunGDI::MakeArea(node).Bounds);
-    state.SetLabel(node.nodeName().toStdString());
+    state.SetLabel(kind.toStdString());
 }
-BENCHMARK(BM_MakeAreaOfKind)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeAreaOfKind)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 void BM_NodeBounds(benchmark::State& state)
 {

@@ -10,47 +10,50 @@
 
 namespace Schemat {
 
+// Names are shared strings made once: every attribute read and write takes
+// a QString, so none of them has to build its own.
+
 // Elements.
-inline constexpr QLatin1StringView Taktikon{ "Taktikon" };
-inline constexpr QLatin1StringView Guides{ "Guides" };
-inline constexpr QLatin1StringView Guide{ "Guide" };
-inline constexpr QLatin1StringView Layer{ "Layer" };
-inline constexpr QLatin1StringView Map{ "Map" };
-inline constexpr QLatin1StringView Lines{ "Lines" };
-inline constexpr QLatin1StringView Curve{ "Curve" };
-inline constexpr QLatin1StringView Arc{ "Arc" };
-inline constexpr QLatin1StringView Text{ "Text" };
-inline constexpr QLatin1StringView Group{ "Group" };
-inline constexpr QLatin1StringView QXClipboard{ "QXClipboard" };
+inline const QString Taktikon = QStringLiteral("Taktikon");
+inline const QString Guides = QStringLiteral("Guides");
+inline const QString Guide = QStringLiteral("Guide");
+inline const QString Layer = QStringLiteral("Layer");
+inline const QString Map = QStringLiteral("Map");
+inline const QString Lines = QStringLiteral("Lines");
+inline const QString Curve = QStringLiteral("Curve");
+inline const QString Arc = QStringLiteral("Arc");
+inline const QString Text = QStringLiteral("Text");
+inline const QString Group = QStringLiteral("Group");
+inline const QString QXClipboard = QStringLiteral("QXClipboard");
 
 // Attributes. "Text" is also the text object's own attribute.
-inline constexpr QLatin1StringView LastId{ "LastId" };
-inline constexpr QLatin1StringView ALayer{ "ALayer" };
-inline constexpr QLatin1StringView Id{ "Id" };
-inline constexpr QLatin1StringView Name{ "Name" };
-inline constexpr QLatin1StringView Visible{ "Visible" };
-inline constexpr QLatin1StringView Blocked{ "Blocked" };
-inline constexpr QLatin1StringView XIndex{ "XIndex" };
-inline constexpr QLatin1StringView Pos{ "Pos" };
-inline constexpr QLatin1StringView Angle{ "Angle" };
-inline constexpr QLatin1StringView Source{ "Source" };
-inline constexpr QLatin1StringView Opacity{ "Opacity" };
-inline constexpr QLatin1StringView Points{ "Points" };
-inline constexpr QLatin1StringView Closed{ "Closed" };
-inline constexpr QLatin1StringView Fill{ "Fill" };
-inline constexpr QLatin1StringView Pen{ "Pen" };
-inline constexpr QLatin1StringView HatchStyle{ "HatchStyle" };
-inline constexpr QLatin1StringView HatchColor{ "HatchColor" };
-inline constexpr QLatin1StringView HeightRatio{ "HeightRatio" };
-inline constexpr QLatin1StringView Rotare{ "Rotare" };
-inline constexpr QLatin1StringView Font{ "Font" };
-inline constexpr QLatin1StringView Color{ "Color" };
-inline constexpr QLatin1StringView Align{ "Align" };
-inline constexpr QLatin1StringView Padding{ "Padding" };
+inline const QString LastId = QStringLiteral("LastId");
+inline const QString ALayer = QStringLiteral("ALayer");
+inline const QString Id = QStringLiteral("Id");
+inline const QString Name = QStringLiteral("Name");
+inline const QString Visible = QStringLiteral("Visible");
+inline const QString Blocked = QStringLiteral("Blocked");
+inline const QString XIndex = QStringLiteral("XIndex");
+inline const QString Pos = QStringLiteral("Pos");
+inline const QString Angle = QStringLiteral("Angle");
+inline const QString Source = QStringLiteral("Source");
+inline const QString Opacity = QStringLiteral("Opacity");
+inline const QString Points = QStringLiteral("Points");
+inline const QString Closed = QStringLiteral("Closed");
+inline const QString Fill = QStringLiteral("Fill");
+inline const QString Pen = QStringLiteral("Pen");
+inline const QString HatchStyle = QStringLiteral("HatchStyle");
+inline const QString HatchColor = QStringLiteral("HatchColor");
+inline const QString HeightRatio = QStringLiteral("HeightRatio");
+inline const QString Rotare = QStringLiteral("Rotare");
+inline const QString Font = QStringLiteral("Font");
+inline const QString Color = QStringLiteral("Color");
+inline const QString Align = QStringLiteral("Align");
+inline const QString Padding = QStringLiteral("Padding");
 
 // The order attributes are written in: as objects are made, the id first
 // and the stacking number last; other attributes follow by name.
-inline constexpr QLatin1StringView KolejnoscAtrybutow[] = {
+inline const QString KolejnoscAtrybutow[] = {
     LastId, ALayer, Id,     Name,        Pos,    Angle,      Rotare,     Text,   Font,    Color,   Align,   Fill,
     Pen,    Points, HeightRatio, Closed, Padding, HatchStyle, HatchColor, Source, Visible, Blocked, Opacity, XIndex,
 };

@@ -24,12 +24,11 @@ QDomElement TFunXMLImport::ImportNode(QDomDocument& document, const QDomNode& pa
 
 void TFunXMLImport::AssignNewIds(const QDomNode& root, const QDomNode& node)
 {
-    const QString idName = Schemat::Id;
     PrzejdzDrzewo(node, [&](const QDomNode& visited) {
         if (!visited.isElement())
             return TKrok::Pomin;
         QDomElement element = visited.toElement();
-        element.setAttribute(idName, TFunXMLStruktura::NewId(root, element.tagName()));
+        element.setAttribute(Schemat::Id, TFunXMLStruktura::NewId(root, element.tagName()));
         return TKrok::Wejdz;
     });
 }

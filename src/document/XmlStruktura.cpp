@@ -118,7 +118,6 @@ bool TFunXMLStruktura::RemoveIfEmptyText(const QDomNode& node)
 
 void TFunXMLStruktura::RenumberXIndex(const QDomNode& node)
 {
-    const QString xIndex = Schemat::XIndex;
     int counter = 0;
     PrzejdzDrzewo(node, [&](const QDomNode& visited) {
         if (!visited.isElement())
@@ -129,19 +128,18 @@ void TFunXMLStruktura::RenumberXIndex(const QDomNode& node)
         ++counter;
         bool ok = false;
         // Compared as a number, the usual unchanged case makes no new string.
-        if (element.attribute(xIndex).toInt(&ok, 10) != counter || !ok)
-            element.setAttribute(xIndex, counter);
+        if (element.attribute(Schemat::XIndex).toInt(&ok, 10) != counter || !ok)
+            element.setAttribute(Schemat::XIndex, counter);
         return TKrok::Wejdz;
     });
 }
 
 int TFunXMLStruktura::MaxXIndex(const QDomNode& node)
 {
-    const QString xIndex = Schemat::XIndex;
     int highest = 0;
     bool first = true;
     PrzejdzDrzewo(node, [&](const QDomNode& visited) {
-        const int value = TFunXMLAtrybuty::ReadInt(visited, xIndex, Schemat::Domyslne::XIndex);
+        const int value = TFunXMLAtrybuty::ReadInt(visited, Schemat::XIndex, Schemat::Domyslne::XIndex);
         highest = first ? value : qMax(highest, value);
         first = false;
         return TKrok::Wejdz;

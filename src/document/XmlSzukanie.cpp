@@ -28,10 +28,9 @@ QDomNode TFunXMLSzukanie::FindById(const QDomNode& node, const QString& id)
     // Elements without an Id must not answer to the empty id.
     if (id.isEmpty())
         return QDomNode();
-    const QString idName = Schemat::Id;
     QDomNode found;
     PrzejdzDrzewo(node, [&](const QDomNode& visited) {
-        if (visited.isElement() && visited.toElement().attribute(idName) == id) {
+        if (visited.isElement() && visited.toElement().attribute(Schemat::Id) == id) {
             found = visited;
             return TKrok::Stop;
         }

@@ -1,6 +1,7 @@
 #include "editor/FrmEdytor.h"
 
 #include "document/FunXML.h"
+#include "document/Schemat.h"
 #include "render/FunGDI.h"
 
 #include <QApplication>
@@ -136,8 +137,8 @@ void TFrmEdytor::UstawStan(std::unique_ptr<TStanNarzedzia> stan)
 
 bool TFrmEdytor::WarstwaDostepna()
 {
-    const bool dostepna = !aktualnaWarstwa_.isNull() && TFunXML::ReadBool(aktualnaWarstwa_, "Visible", true)
-                          && !TFunXML::ReadBool(aktualnaWarstwa_, "Blocked", false);
+    const bool dostepna = !aktualnaWarstwa_.isNull() && TFunXML::ReadBool(aktualnaWarstwa_, Schemat::Visible, Schemat::Domyslne::Visible)
+                          && !TFunXML::ReadBool(aktualnaWarstwa_, Schemat::Blocked, Schemat::Domyslne::Blocked);
     if (!dostepna) {
         QApplication::beep();
         PokazKomunikat()(this, KomunikatWarstwy);

@@ -2,6 +2,7 @@
 
 #include "document/XmlAtrybuty.h"
 #include "document/XmlCData.h"
+#include "document/Schemat.h"
 
 #include <QPainter>
 
@@ -22,7 +23,7 @@ void TMapaTla::Wczytaj(const QDomNode& mapa)
     obraz_ = TFunXMLCData::ReadCDataImage(mapa);
     if (!obraz_.isNull())
         obraz_ = obraz_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Ustaw(TFunXMLAtrybuty::ReadBool(mapa, "Visible", true), TFunXMLAtrybuty::ReadInt(mapa, "Opacity", 255));
+    Ustaw(TFunXMLAtrybuty::ReadBool(mapa, Schemat::Visible, true), TFunXMLAtrybuty::ReadInt(mapa, Schemat::Opacity, 255));
 }
 
 void TMapaTla::Zwolnij()

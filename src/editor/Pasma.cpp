@@ -2,6 +2,7 @@
 
 #include "document/XmlAtrybuty.h"
 #include "document/XmlStruktura.h"
+#include "document/Schemat.h"
 
 TPasma::TPasma(TRysujPasmo rysuj)
     : rysuj_(std::move(rysuj))
@@ -11,9 +12,9 @@ TPasma::TPasma(TRysujPasmo rysuj)
 std::pair<int, int> TPasma::UstalZakres(const QDomNode& grupa, const TZaznaczenie& zaznaczenie)
 {
     if (!grupa.isNull())
-        return { TFunXMLAtrybuty::ReadInt(grupa, "XIndex", 0), TFunXMLStruktura::MaxXIndex(grupa) };
+        return { TFunXMLAtrybuty::ReadInt(grupa, Schemat::XIndex, Schemat::Domyslne::XIndex), TFunXMLStruktura::MaxXIndex(grupa) };
     if (!zaznaczenie.Pusta())
-        return { TFunXMLAtrybuty::ReadInt(zaznaczenie.Pierwszy(), "XIndex", 0),
+        return { TFunXMLAtrybuty::ReadInt(zaznaczenie.Pierwszy(), Schemat::XIndex, Schemat::Domyslne::XIndex),
                  TFunXMLStruktura::MaxXIndex(zaznaczenie.Ostatni()) };
     return { 0, 0 };
 }

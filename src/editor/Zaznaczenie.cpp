@@ -1,6 +1,7 @@
 #include "editor/Zaznaczenie.h"
 
 #include "document/XmlAtrybuty.h"
+#include "document/Schemat.h"
 
 #include <algorithm>
 
@@ -19,6 +20,6 @@ void TZaznaczenie::UstawJedyny(const QDomNode& wezel)
 void TZaznaczenie::Sortuj()
 {
     std::stable_sort(wezly_.begin(), wezly_.end(), [](const QDomNode& a, const QDomNode& b) {
-        return TFunXMLAtrybuty::ReadInt(a, "XIndex", 0) < TFunXMLAtrybuty::ReadInt(b, "XIndex", 0);
+        return TFunXMLAtrybuty::ReadInt(a, Schemat::XIndex, Schemat::Domyslne::XIndex) < TFunXMLAtrybuty::ReadInt(b, Schemat::XIndex, Schemat::Domyslne::XIndex);
     });
 }

@@ -10,14 +10,9 @@
 
 namespace {
 
-// The walks read these two attributes of every node on every paint; names
-// made once spare a string allocation per read.
-const QString nazwaXIndex = Schemat::XIndex;
-const QString nazwaVisible = Schemat::Visible;
-
 int xIndex(const QDomNode& node)
 {
-    return TFunXML::ReadInt(node, nazwaXIndex, Schemat::Domyslne::XIndex);
+    return TFunXML::ReadInt(node, Schemat::XIndex, Schemat::Domyslne::XIndex);
 }
 
 bool wZakresie(const QDomNode& node, int lo, int hi)
@@ -32,7 +27,7 @@ template <typename Rysuj>
 void rysujWidoczne(const QDomNode& node, Rysuj&& rysuj)
 {
     PrzejdzDrzewo(node, [&rysuj](const QDomNode& n) {
-        if (!n.isElement() || !TFunXML::ReadBool(n, nazwaVisible, Schemat::Domyslne::Visible))
+        if (!n.isElement() || !TFunXML::ReadBool(n, Schemat::Visible, Schemat::Domyslne::Visible))
             return TKrok::Pomin;
         if (!TFunGDIPredykaty::IsShape(n, true))
             return TKrok::Wejdz;

@@ -82,7 +82,8 @@ namespace {
 // keeps a stray "%999999999d" from allocating gigabytes.
 constexpr int MaxFieldSize = 1000;
 
-struct Spec {
+// One "%..." conversion directive of the format.
+struct Dyrektywa {
     QString flags;
     int width = -1;
     int precision = -1;
@@ -135,74 +136,74 @@ private:
     QString conversion()
     {
         const qsizetype start = pos_ - 1;
-        Spec spec;
+        Dyrektywa dyrektywa;
         while (atAnyOf(u"-+ #0"))
-            spec.flags += format_.at(pos_++);
+            dyrektywa.flags += format_.at(pos_++);
         if (pos_ < format_.size() && (format_.at(pos_).isDigit() || format_.at(pos_) == u'*')) {
-            spec.width = number();
-            if (spec.width < 0) { // a negative "*" width means left-justified
-                spec.flags += u'-';
-                spec.width = -spec.width;
+            dyrektywa.width = number();
+            if (dyrektywa.width < 0) { // a negative "*" width means left-justified
+                dyrektywa.flags += u'-';
+                dyrektywa.width = -dyrektywa.width;
             }
         }
         if (atAnyOf(u".")) {
             ++pos_;
-            spec.precision = qMax(number(), 0);
+            dyrektywa.precision = qMax(number(), 0);
         }
         while (atAnyOf(u"hlLqjzt"))
             ++pos_;
         if (pos_ >= format_.size())
             return format_.mid(start);
-        spec.conversion = format_.at(pos_++);
-        return convert(spec, format_.mid(start, pos_ - start));
+        dyrektywa.conversion = format_.at(pos_++);
+        return convert(dyrektywa, format_.mid(start, pos_ - start));
     }
 
-    QString convert(const Spec& spec, const QString& asWritten)
+    QString convert(const Dyrektywa& dyrektywa, const QString& asWritten)
     {
-        const char16_t c = spec.conversion.unicode();
+        const char16_t c = dyrektywa.conversion.unicode();
         if (c == u'%')
             return QStringLiteral("%");
-        if (!QStringView(u"diouxXeEfFgGcs").contains(spec.conversion))
+        if (!QStringView(u"diouxXeEfFgGcs").contains(dyrektywa.conversion))
             return asWritten;
         const TFormatArg* arg = take();
         if (!arg)
             return QString();
         switch (c) {
         case u's':
-            return pad(spec, spec.precision >= 0 ? arg->asText().left(spec.precision) : arg->asText());
+            return pad(dyrektywa, dyrektywa.precision >= 0 ? arg->asText().left(dyrektywa.precision) : arg->asText());
         case u'c':
-            return arg->kind() == TFormatArg::Kind::Null ? pad(spec, QString()) : pad(spec, QString(arg->asChar()));
+            return arg->kind() == TFormatArg::Kind::Null ? pad(dyrektywa, QString()) : pad(dyrektywa, QString(arg->asChar()));
         case u'd':
         case u'i':
-            return QString::asprintf(printfSpec(spec, "ll").constData(), arg->asSigned());
+            return QString::asprintf(printfDyrektywa(dyrektywa, "ll").constData(), arg->asSigned());
         case u'o':
         case u'u':
         case u'x':
         case u'X':
-            return QString::asprintf(printfSpec(spec, "ll").constData(), arg->asUnsigned());
+            return QString::asprintf(printfDyrektywa(dyrektywa, "ll").constData(), arg->asUnsigned());
         default:
-            return QString::asprintf(printfSpec(spec, "").constData(), arg->asReal());
+            return QString::asprintf(printfDyrektywa(dyrektywa, "").constData(), arg->asReal());
         }
     }
 
     // Only the parsed flags, width and precision reach printf, with the
     // length that matches the value handed over.
-    static QByteArray printfSpec(const Spec& spec, const char* length)
+    static QByteArray printfDyrektywa(const Dyrektywa& dyrektywa, const char* length)
     {
-        QByteArray result = "%" + spec.flags.toLatin1();
-        if (spec.width >= 0)
-            result += QByteArray::number(spec.width);
-        if (spec.precision >= 0)
-            result += "." + QByteArray::number(spec.precision);
-        return result + length + char(spec.conversion.unicode());
+        QByteArray result = "%" + dyrektywa.flags.toLatin1();
+        if (dyrektywa.width >= 0)
+            result += QByteArray::number(dyrektywa.width);
+        if (dyrektywa.precision >= 0)
+            result += "." + QByteArray::number(dyrektywa.precision);
+        return result + length + char(dyrektywa.conversion.unicode());
     }
 
-    static QString pad(const Spec& spec, const QString& text)
+    static QString pad(const Dyrektywa& dyrektywa, const QString& text)
     {
-        if (spec.width <= text.size())
+        if (dyrektywa.width <= text.size())
             return text;
-        const QString fill(spec.width - text.size(), u' ');
-        return spec.flags.contains(u'-') ? text + fill : fill + text;
+        const QString fill(dyrektywa.width - text.size(), u' ');
+        return dyrektywa.flags.contains(u'-') ? text + fill : fill + text;
     }
 
     const QString& format_;

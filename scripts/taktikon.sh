@@ -9,7 +9,7 @@ caller_dir=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
           libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core)

@@ -2,7 +2,7 @@
 // and the orderly close.
 #include "app/Form_1QX.h"
 
-#include "app/HistoriaZmian.h"
+#include "document/HistoriaZmian.h"
 #include "app/PasekStanu.h"
 #include "app/PlikStartowy.h"
 #include "app/Tytul.h"

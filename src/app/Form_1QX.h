@@ -132,7 +132,7 @@ private:
     void UtworzPasekNarzedzi();
     QMenu* UtworzMenuZAkcji(const QString& title, const QStringList& names, QWidget* parent);
 
-    // Drawing files (PlikiRysunku.cpp).
+    // Drawing files (Form_1QX_Pliki.cpp).
     void AttachLoaded(const QString& fileName);
     void PodlaczDokument(bool dopasuj);
     // The document password, asked for when the drawing has none.
@@ -143,7 +143,7 @@ private:
     void aZapiszJakoExecute();
     void RestoreSnapshot();
 
-    // Actions (AkcjeOkna.cpp).
+    // Actions (Form_1QX_PodlaczenieAkcji.cpp).
     void PodlaczAkcje();
     void PoAkcji();
     void aSnapLPomocExecute();
@@ -156,7 +156,7 @@ private:
 
     void UtworzPanelMapy();
 
-    // The editor frame (EdytorOkna.cpp).
+    // The editor frame (Form_1QX_Dokument.cpp).
     void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
 
     void PierwszePokazanie();

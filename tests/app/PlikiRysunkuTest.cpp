@@ -1,5 +1,5 @@
 #include "app/Form_1QX.h"
-#include "app/HistoriaZmian.h"
+#include "document/HistoriaZmian.h"
 #include "app/PanelMapy.h"
 #include "document/PlikRysunku.h"
 #include "document/Rysunek.h"

@@ -1,4 +1,4 @@
-#include "app/HistoriaZmian.h"
+#include "document/HistoriaZmian.h"
 
 #include "document/PlikRysunku.h"
 #include "document/Rysunek.h"

@@ -2,7 +2,7 @@
 // save, and the question about unsaved changes.
 #include "app/Form_1QX.h"
 
-#include "app/HistoriaZmian.h"
+#include "document/HistoriaZmian.h"
 #include "app/PanelMapy.h"
 #include "document/FunXML.h"
 #include "document/PlikRysunku.h"

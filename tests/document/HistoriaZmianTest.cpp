@@ -1,4 +1,4 @@
-#include "app/HistoriaZmian.h"
+#include "document/HistoriaZmian.h"
 
 #include "document/Rysunek.h"
 #include "document/Schemat.h"

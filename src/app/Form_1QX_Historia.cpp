@@ -2,7 +2,7 @@
 // redo reloading one, and the re-attach of the reloaded drawing.
 #include "app/Form_1QX.h"
 
-#include "app/HistoriaZmian.h"
+#include "document/HistoriaZmian.h"
 #include "shared/TDM.h"
 
 void TForm_1QX::MarkModified()

@@ -2,7 +2,7 @@
 // calls into the frames join here as the frames come to exist.
 #include "app/Form_1QX.h"
 
-#include "app/HistoriaZmian.h"
+#include "document/HistoriaZmian.h"
 #include "app/OpcjeNarzedzi.h"
 #include "app/RegulyAkcji.h"
 #include "document/FunXML.h"

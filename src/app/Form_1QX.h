@@ -25,6 +25,8 @@ class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
 class TFrmEdytor;
+class TForm_Drukuj;
+class TForm_EksportPngJpg;
 
 class TForm_1QX : public QMainWindow {
     Q_OBJECT
@@ -117,6 +119,9 @@ public:
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
     QComboBox* CBWarstwy() const { return cbWarstwy_; }
+    // The print/PDF and PNG/JPEG export windows.
+    TForm_Drukuj* FormDrukuj() const { return formDrukuj_; }
+    TForm_EksportPngJpg* FormEksportPngJpg() const { return formEksportPngJpg_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -155,6 +160,11 @@ private:
     void PrzeniesNaWarstwe(int row);
 
     void UtworzPanelMapy();
+
+    // Printing and exports (Form_1QX_Eksport.cpp).
+    void PodlaczEksport();
+    void PokazDrukowanie(bool pdf);
+    void aEksportPngJpgExecute();
 
     // The editor frame (Form_1QX_Dokument.cpp).
     void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
@@ -198,6 +208,8 @@ private:
     QMenu* mnuPrzeniesNaWarstwe_ = nullptr;
     QMenu* popPrzeniesNaWarstwe_ = nullptr;
     TPanelMapy* panelMapy_ = nullptr;
+    TForm_Drukuj* formDrukuj_ = nullptr;
+    TForm_EksportPngJpg* formEksportPngJpg_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

@@ -4,6 +4,8 @@
 
 #include "app/OpcjeNarzedzi.h"
 #include "editor/FrmEdytor.h"
+#include "output/Form_Drukuj.h"
+#include "output/Form_EksportPngJpg.h"
 
 #include "app/panel/PanelBoczny.h"
 #include "app/panel/SekcjaPanelu.h"
@@ -61,6 +63,8 @@ void TForm_1QX::LoadSettings()
     edytor_->WartosciDomyslne().WczytajWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->LoadGridSettings(ini);
+    formDrukuj_->LoadSettings(ini);
+    formEksportPngJpg_->LoadSettings(ini);
     // Then, in this order as they come to exist: layers frame, library frame,
     // colour window, properties window, text object window, print window,
     // PNG/JPG export window, update window. Last, the tool options go to the
@@ -91,6 +95,8 @@ void TForm_1QX::SaveSettings()
     edytor_->WartosciDomyslne().ZapiszWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->SaveGridSettings(ini);
+    formDrukuj_->SaveSettings(ini);
+    formEksportPngJpg_->SaveSettings(ini);
     // Then the same windows in the same order as in LoadSettings.
 
     if (!batch.Zakoncz())

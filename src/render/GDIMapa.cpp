@@ -23,17 +23,37 @@ TGPRectF rzeczywisty(const TGPRect& rect)
 
 } // namespace
 
-void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect)
+namespace {
+
+// The map element when it is to be drawn; its opacity (1..255) in opacity.
+QDomNode mapaDoRysowania(const QDomNode& root, int& opacity)
 {
     const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
     if (map.isNull() || !TFunXML::ReadBool(map, Schemat::Visible, Schemat::Domyslne::MapVisible))
-        return;
+        return {};
     // Opacity is a byte; anything beyond shows the picture unveiled.
-    const int opacity = std::clamp(TFunXML::ReadInt(map, Schemat::Opacity, Schemat::Domyslne::MapOpacity), 0, 255);
-    if (opacity == 0)
-        return;
-    const TGPImage picture(TFunXML::ReadCDataImage(map));
-    if (!picture.IsValid())
+    opacity = std::clamp(TFunXML::ReadInt(map, Schemat::Opacity, Schemat::Domyslne::MapOpacity), 0, 255);
+    return opacity == 0 ? QDomNode() : map;
+}
+
+} // namespace
+
+TGPImage TFunGDIMapa::DecodeBackgroundMap(const QDomNode& root)
+{
+    int opacity = 0;
+    const QDomNode map = mapaDoRysowania(root, opacity);
+    return map.isNull() ? TGPImage() : TGPImage(TFunXML::ReadCDataImage(map));
+}
+
+void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect)
+{
+    DrawBackgroundMap(g, root, rect, DecodeBackgroundMap(root));
+}
+
+void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect, const TGPImage& picture)
+{
+    int opacity = 0;
+    if (!picture.IsValid() || mapaDoRysowania(root, opacity).isNull())
         return;
     const TGPRectF dest = rzeczywisty(rect);
     g.DrawImage(picture, dest, wPikselachMapy(rect));

@@ -16,4 +16,11 @@ public:
     // white of alpha 255 - "Opacity". Nothing without a visible map of
     // opacity above 0 or with a picture that does not decode.
     static void DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect);
+
+    // The map's picture decoded once, for a job that draws the map several
+    // times (print preview, strips of an export). Invalid when there is no
+    // map to draw or its picture does not decode.
+    static TGPImage DecodeBackgroundMap(const QDomNode& root);
+    // As above with a picture from DecodeBackgroundMap (drawn only when valid).
+    static void DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect, const TGPImage& picture);
 };

@@ -168,8 +168,13 @@ bool ZapiszObraz(const TGPImage& image, const QString& fileName, QString* blad)
     return PlikRysunku::ZapiszAtomowo(fileName, bytes, blad);
 }
 
-bool EksportujRaster(const QDomNode& root, const QString& fileName, const TParametryObrazu& parametry,
-                     QString* blad, const TPostep& postep)
+TGPRect Obszar(const QDomNode& root)
+{
+    return TFunGDI::NodeBounds(root);
+}
+
+bool EksportujRaster(const QDomNode& root, const TGPRect& bounds, const QString& fileName,
+                     const TParametryObrazu& parametry, QString* blad, const TPostep& postep)
 {
     if (FormatPoRozszerzeniu(fileName) != TFormatPliku::Png && FormatPoRozszerzeniu(fileName) != TFormatPliku::Jpeg) {
         if (blad)
@@ -179,7 +184,6 @@ bool EksportujRaster(const QDomNode& root, const QString& fileName, const TParam
     TGPImage image = UtworzObraz(parametry.Szerokosc, parametry.Wysokosc, blad);
     if (!image.IsValid())
         return false;
-    const TGPRect bounds = TFunGDI::NodeBounds(root);
     if (!Rysuj(image, root, bounds, parametry.Skala, TFunGDI::DecodeBackgroundMap(root), postep)) {
         if (blad)
             *blad = QStringLiteral("Eksport przerwany.");
@@ -188,7 +192,8 @@ bool EksportujRaster(const QDomNode& root, const QString& fileName, const TParam
     return ZapiszObraz(image, fileName, blad);
 }
 
-bool EksportujSvg(const QDomNode& root, const QString& fileName, const TParametryObrazu& parametry, QString* blad)
+bool EksportujSvg(const QDomNode& root, const TGPRect& bounds, const QString& fileName,
+                  const TParametryObrazu& parametry, QString* blad)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -199,7 +204,6 @@ bool EksportujSvg(const QDomNode& root, const QString& fileName, const TParametr
     svg.setViewBox(QRect(0, 0, parametry.Szerokosc, parametry.Wysokosc));
     svg.setTitle(QFileInfo(fileName).completeBaseName());
     svg.setDescription(QStringLiteral("Taktikon"));
-    const TGPRect bounds = TFunGDI::NodeBounds(root);
     {
         TGPGraphics g(&svg);
         if (!g.IsActive()) {

@@ -40,6 +40,10 @@ struct TParametryObrazu {
     int Skala = 95;
 };
 
+// NodeBounds of the root: outlines of every object, texts included, so a
+// caller that has them already passes them on instead of a second pass.
+TGPRect Obszar(const QDomNode& root);
+
 // Called after each strip of a large picture with the strips done and all;
 // false cancels.
 using TPostep = std::function<bool(int zrobione, int wszystkie)>;
@@ -57,11 +61,13 @@ bool Rysuj(TGPImage& image, const QDomNode& root, const TGPRect& bounds, int ska
 // extension; nothing written on any failure.
 bool ZapiszObraz(const TGPImage& image, const QString& fileName, QString* blad);
 
-// The whole raster export: allocate, draw, save.
-bool EksportujRaster(const QDomNode& root, const QString& fileName, const TParametryObrazu& parametry,
-                     QString* blad, const TPostep& postep = {});
+// The whole raster export of the drawing of those bounds: allocate, draw,
+// save.
+bool EksportujRaster(const QDomNode& root, const TGPRect& bounds, const QString& fileName,
+                     const TParametryObrazu& parametry, QString* blad, const TPostep& postep = {});
 
 // The same painting as SVG paths at the given picture size.
-bool EksportujSvg(const QDomNode& root, const QString& fileName, const TParametryObrazu& parametry, QString* blad);
+bool EksportujSvg(const QDomNode& root, const TGPRect& bounds, const QString& fileName,
+                  const TParametryObrazu& parametry, QString* blad);
 
 } // namespace EksportObrazu

@@ -84,10 +84,9 @@ bool zapiszPdf(const TParametryPdf& p, const QRect& obraz, const QString& plik, 
 
 } // namespace
 
-bool Eksportuj(const QDomNode& root, const QString& fileName, const TParametryPdf& parametry, QString* blad,
-               QStringList* bledyPdf)
+bool Eksportuj(const QDomNode& root, const TGPRect& bounds, const QString& fileName, const TParametryPdf& parametry,
+               QString* blad, QStringList* bledyPdf)
 {
-    const TGPRect bounds = TFunGDI::NodeBounds(root);
     const QRect obraz = GeometriaStrony::ProstokatObrazu(parametry.Geometria.Content, bounds);
     TGPImage raster;
     if (!rastruj(root, bounds, GeometriaStrony::RozmiarRastra(obraz.size(), parametry.Dpi), raster, blad))

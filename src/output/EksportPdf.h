@@ -25,7 +25,7 @@ int DpiZIndeksu(int indeksDpi);
 // library reported no error; otherwise nothing is written and any older
 // file stays. bledyPdf receives each library error text (BledyPdf::Tekst);
 // blad the reason in Polish.
-bool Eksportuj(const QDomNode& root, const QString& fileName, const TParametryPdf& parametry, QString* blad,
+bool Eksportuj(const QDomNode& root, const TGPRect& bounds, const QString& fileName, const TParametryPdf& parametry, QString* blad,
                QStringList* bledyPdf = nullptr);
 
 } // namespace EksportPdf

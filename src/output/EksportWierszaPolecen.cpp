@@ -4,7 +4,6 @@
 #include "output/EksportObrazu.h"
 #include "output/EksportPdf.h"
 #include "output/GeometriaStrony.h"
-#include "render/FunGDI.h"
 #include "shared/Kodeki.h"
 
 #include <QDir>
@@ -129,9 +128,8 @@ bool wczytajRysunek(const TPolecenie& p, QDomDocument& dokument, QString& blad)
     return PlikRysunku::Wczytaj(p.Wejscie, haslo, dokument, &blad) == PlikRysunku::TOdczyt::Wczytany;
 }
 
-bool eksportujPdf(const TPolecenie& p, const QDomElement& root, QString& blad)
+bool eksportujPdf(const TPolecenie& p, const QDomElement& root, const TGPRect& bounds, QString& blad)
 {
-    const TGPRect bounds = TFunGDI::NodeBounds(root);
     const auto orientacja = p.Orientacja.value_or(bounds.Width > bounds.Height ? QPageLayout::Landscape
                                                                                 : QPageLayout::Portrait);
     TParametryPdf parametry;
@@ -150,24 +148,24 @@ bool eksportujPdf(const TPolecenie& p, const QDomElement& root, QString& blad)
     }
     png.close();
     parametry.PlikPng = png.fileName();
-    return EksportPdf::Eksportuj(root, p.Wyjscie, parametry, &blad);
+    return EksportPdf::Eksportuj(root, bounds, p.Wyjscie, parametry, &blad);
 }
 
 bool eksportuj(const TPolecenie& p, const QDomElement& root, QString& blad)
 {
+    const TGPRect bounds = EksportObrazu::Obszar(root);
     EksportObrazu::TParametryObrazu obraz;
     obraz.Szerokosc = p.Szerokosc;
-    obraz.Wysokosc = EksportObrazu::WysokoscZSzerokosci(p.Szerokosc,
-                                                        EksportObrazu::Proporcje(TFunGDI::NodeBounds(root)));
+    obraz.Wysokosc = EksportObrazu::WysokoscZSzerokosci(p.Szerokosc, EksportObrazu::Proporcje(bounds));
     obraz.Skala = p.Skala;
     switch (EksportObrazu::FormatPoRozszerzeniu(p.Wyjscie)) {
     case TFormatPliku::Png:
     case TFormatPliku::Jpeg:
-        return EksportObrazu::EksportujRaster(root, p.Wyjscie, obraz, &blad);
+        return EksportObrazu::EksportujRaster(root, bounds, p.Wyjscie, obraz, &blad);
     case TFormatPliku::Svg:
-        return EksportObrazu::EksportujSvg(root, p.Wyjscie, obraz, &blad);
+        return EksportObrazu::EksportujSvg(root, bounds, p.Wyjscie, obraz, &blad);
     case TFormatPliku::Pdf:
-        return eksportujPdf(p, root, blad);
+        return eksportujPdf(p, root, bounds, blad);
     case TFormatPliku::Nieznany:
         break;
     }

@@ -161,10 +161,10 @@ void TForm_Drukuj::Configure(const QDomNode& root, const QString& documentName, 
     // What showing the window does, so that it holds before the first show.
     // The map is decoded once for every preview of this job.
     mapa_ = TFunGDI::DecodeBackgroundMap(root_);
+    bounds_ = TFunGDI::NodeBounds(root_);
     WypelnijDrukarki();
     sbKopii_->setValue(1);
-    const TGPRect bounds = TFunGDI::NodeBounds(root_);
-    (bounds.Width > bounds.Height ? rbPoziom_ : rbPion_)->setChecked(true);
+    (bounds_.Width > bounds_.Height ? rbPoziom_ : rbPion_)->setChecked(true);
     UstawOrientacje();
     AktualizujMinimaMarginesow();
     RestartPodgladu();

@@ -79,6 +79,8 @@ private:
     QDomNode root_;
     QString nazwaDokumentu_;
     bool pdf_ = false;
+    // Taken once per job: every preview, the print and the export use them.
+    TGPRect bounds_;
     TGPImage mapa_;
     std::unique_ptr<QPrinter> drukarka_;
 

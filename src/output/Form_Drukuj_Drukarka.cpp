@@ -125,12 +125,11 @@ void TForm_Drukuj::Drukuj()
     drukarka_->setDocName(nazwaDokumentu_);
     TPageGeometry g;
     GeometriaDrukarki(g);
-    const TGPRect bounds = TFunGDI::NodeBounds(root_);
     // The device works in its own pixels from the paper's corner; the clip
     // grows by half a percent so hairlines on the edge are not cut.
     QRect r = g.Content;
     r.adjust(-r.width() / 200, -r.height() / 200, r.width() / 200, r.height() / 200);
-    const double s = GeometriaStrony::SkalaDopasowania(g.Content.width(), g.Content.height(), bounds);
+    const double s = GeometriaStrony::SkalaDopasowania(g.Content.width(), g.Content.height(), bounds_);
     TGPGraphics surface(drukarka_.get());
     if (!surface.IsActive()) {
         ZglosBlad(QStringLiteral("Nie można rozpocząć wydruku na drukarce ") + drukarka_->printerName() + '.');
@@ -139,8 +138,8 @@ void TForm_Drukuj::Drukuj()
     surface.SetSmoothingMode(SmoothingModeHighQuality);
     surface.SetTextRenderingHint(TextRenderingHintAntiAlias);
     surface.qt().setClipRect(r);
-    surface.SetTransform(GeometriaStrony::Wysrodkowanie(r, bounds, s));
-    TFunGDI::DrawBackgroundMap(surface, root_, bounds, mapa_);
+    surface.SetTransform(GeometriaStrony::Wysrodkowanie(r, bounds_, s));
+    TFunGDI::DrawBackgroundMap(surface, root_, bounds_, mapa_);
     TFunGDI::DrawTree(surface, root_);
 }
 
@@ -170,7 +169,7 @@ bool TForm_Drukuj::EksportujDo(const QString& fileName, QString* blad)
     parametry.Dpi = EksportPdf::DpiZIndeksu(cbRozdzielczosc_->currentIndex());
     parametry.PlikPng = TFolderyDanych::FolderDanych() + QStringLiteral("Eksport.png");
     QStringList bledyPdf;
-    const bool ok = EksportPdf::Eksportuj(root_, fileName, parametry, blad, &bledyPdf);
+    const bool ok = EksportPdf::Eksportuj(root_, bounds_, fileName, parametry, blad, &bledyPdf);
     // Each library error is reported on its own, as it came.
     for (const QString& tekst : bledyPdf)
         TDM::ReportError(BledyPdf::KodBledu, tekst, true);

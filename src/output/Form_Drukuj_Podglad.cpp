@@ -29,10 +29,9 @@ void TForm_Drukuj::GenerujPodglad()
         const double f = double(miejsce.width() + miejsce.height()) / (g.PageWidth + g.PageHeight);
         const QRect r(int(g.Content.x() * f), int(g.Content.y() * f), int(g.Content.width() * f),
                       int(g.Content.height() * f));
-        const TGPRect bounds = TFunGDI::NodeBounds(root_);
-        const double s = GeometriaStrony::SkalaDopasowania(g.Content.width(), g.Content.height(), bounds) * f;
-        surface.SetTransform(GeometriaStrony::Wysrodkowanie(r, bounds, s));
-        TFunGDI::DrawBackgroundMap(surface, root_, bounds, mapa_);
+        const double s = GeometriaStrony::SkalaDopasowania(g.Content.width(), g.Content.height(), bounds_) * f;
+        surface.SetTransform(GeometriaStrony::Wysrodkowanie(r, bounds_, s));
+        TFunGDI::DrawBackgroundMap(surface, root_, bounds_, mapa_);
         TFunGDI::DrawTree(surface, root_);
         surface.ResetTransform();
 

@@ -149,7 +149,7 @@ bool TForm_EksportPngJpg::EksportujDo(const QString& fileName, QString* blad)
         };
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = EksportObrazu::EksportujRaster(root_, fileName, parametry, blad, krok);
+    const bool ok = EksportObrazu::EksportujRaster(root_, bounds_, fileName, parametry, blad, krok);
     QApplication::restoreOverrideCursor();
     return ok;
 }

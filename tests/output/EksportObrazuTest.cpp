@@ -48,7 +48,7 @@ protected:
     QImage eksportuj(int skala, const QString& nazwa = QStringLiteral("r.png"))
     {
         QString blad;
-        EXPECT_TRUE(EksportujRaster(rysunek_.documentElement(), plik(nazwa), { 200, 100, skala }, &blad))
+        EXPECT_TRUE(EksportujRaster(rysunek_.documentElement(), Obszar(rysunek_.documentElement()), plik(nazwa), { 200, 100, skala }, &blad))
             << blad.toStdString();
         return QImage(plik(nazwa));
     }
@@ -86,7 +86,7 @@ TEST_F(EksportRastra, WielkieRozszerzenieZapisujePng)
 TEST_F(EksportRastra, NieznaneRozszerzenieNicNieZapisuje)
 {
     QString blad;
-    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), plik(QStringLiteral("r.bmp")), {}, &blad));
+    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), Obszar(rysunek_.documentElement()), plik(QStringLiteral("r.bmp")), {}, &blad));
     EXPECT_EQ(blad, QStringLiteral("Nieznany format pliku '.bmp'"));
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
@@ -95,7 +95,7 @@ TEST_F(EksportRastra, ObrazZaDuzyOdmowionyStaryPlikZostaje)
 {
     zapisz(plik(QStringLiteral("r.png")), "stary");
     QString blad;
-    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), plik(QStringLiteral("r.png")), { 1000000, 1000000, 95 }, &blad));
+    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), Obszar(rysunek_.documentElement()), plik(QStringLiteral("r.png")), { 1000000, 1000000, 95 }, &blad));
     EXPECT_TRUE(blad.startsWith(QStringLiteral("Za mało pamięci na obraz 1000000 × 1000000 pikseli"))) << blad.toStdString();
     EXPECT_EQ(tresc(plik(QStringLiteral("r.png"))), QByteArray("stary"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -105,7 +105,7 @@ TEST_F(EksportRastra, NiezapisywalnyCelBezSladu)
 {
     zapisz(plik(QStringLiteral("plik")), "x");
     QString blad;
-    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), plik(QStringLiteral("plik/r.png")), { 20, 10, 95 }, &blad));
+    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), Obszar(rysunek_.documentElement()), plik(QStringLiteral("plik/r.png")), { 20, 10, 95 }, &blad));
     EXPECT_FALSE(blad.isEmpty());
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
@@ -135,7 +135,7 @@ TEST_F(EksportRastra, PasyDajaTenSamObrazCoCalosc)
 TEST_F(EksportRastra, PrzerwanyPostepNicNieZapisuje)
 {
     QString blad;
-    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), plik(QStringLiteral("r.png")), { 4000, 2000, 95 }, &blad,
+    EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), Obszar(rysunek_.documentElement()), plik(QStringLiteral("r.png")), { 4000, 2000, 95 }, &blad,
                                  [](int, int) { return false; }));
     EXPECT_FALSE(QFile::exists(plik(QStringLiteral("r.png"))));
 }
@@ -143,7 +143,7 @@ TEST_F(EksportRastra, PrzerwanyPostepNicNieZapisuje)
 TEST_F(EksportRastra, SvgTejSamejGeometrii)
 {
     QString blad;
-    ASSERT_TRUE(EksportujSvg(rysunek_.documentElement(), plik(QStringLiteral("r.svg")), { 200, 100, 100 }, &blad));
+    ASSERT_TRUE(EksportujSvg(rysunek_.documentElement(), Obszar(rysunek_.documentElement()), plik(QStringLiteral("r.svg")), { 200, 100, 100 }, &blad));
     const QByteArray svg = tresc(plik(QStringLiteral("r.svg")));
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 200 100\""));

@@ -1,4 +1,5 @@
 #include "output/BledyPdf.h"
+#include "output/EksportObrazu.h"
 #include "output/EksportPdf.h"
 #include "output/PomocWyjscia.h"
 
@@ -36,7 +37,7 @@ TEST_F(EksportPdfTest, ZapisujeJednaStroneIZostawiaObrazRastra)
 {
     QString blad;
     QStringList bledy;
-    ASSERT_TRUE(EksportPdf::Eksportuj(rysunek_.documentElement(), plik(QStringLiteral("a.pdf")), parametry(), &blad,
+    ASSERT_TRUE(EksportPdf::Eksportuj(rysunek_.documentElement(), EksportObrazu::Obszar(rysunek_.documentElement()), plik(QStringLiteral("a.pdf")), parametry(), &blad,
                                       &bledy))
         << blad.toStdString();
     EXPECT_TRUE(bledy.isEmpty());
@@ -54,7 +55,7 @@ TEST_F(EksportPdfTest, BladBibliotekiZostawiaStaryPlik)
     p.Geometria.PageWidth = 2;
     QString blad;
     QStringList bledy;
-    EXPECT_FALSE(EksportPdf::Eksportuj(rysunek_.documentElement(), plik(QStringLiteral("a.pdf")), p, &blad, &bledy));
+    EXPECT_FALSE(EksportPdf::Eksportuj(rysunek_.documentElement(), EksportObrazu::Obszar(rysunek_.documentElement()), plik(QStringLiteral("a.pdf")), p, &blad, &bledy));
     ASSERT_FALSE(bledy.isEmpty());
     EXPECT_EQ(bledy.first(), BledyPdf::Tekst(0x1054, 0));
     EXPECT_EQ(tresc(plik(QStringLiteral("a.pdf"))), QByteArray("stary"));
@@ -65,7 +66,7 @@ TEST_F(EksportPdfTest, NiezapisywalnyFolder)
 {
     zapisz(plik(QStringLiteral("plik")), "x");
     QString blad;
-    EXPECT_FALSE(EksportPdf::Eksportuj(rysunek_.documentElement(), plik(QStringLiteral("plik/a.pdf")), parametry(),
+    EXPECT_FALSE(EksportPdf::Eksportuj(rysunek_.documentElement(), EksportObrazu::Obszar(rysunek_.documentElement()), plik(QStringLiteral("plik/a.pdf")), parametry(),
                                        &blad));
     EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie można zapisać pliku"))) << blad.toStdString();
 }

@@ -47,11 +47,8 @@ void TForm_Drukuj::UtworzUklad()
     cbDrukarka_ = new QComboBox(stronaDrukarki);
     sbKopii_ = new QSpinBox(stronaDrukarki);
     sbKopii_->setRange(1, 999);
-    brakDrukarki_ = new QLabel(QStringLiteral("Brak zainstalowanej drukarki."), stronaDrukarki);
-    brakDrukarki_->setStyleSheet(QStringLiteral("color: #b00000;"));
     formDrukarki->addRow(QStringLiteral("Drukarka:"), cbDrukarka_);
     formDrukarki->addRow(QStringLiteral("Kopii:"), sbKopii_);
-    formDrukarki->addRow(brakDrukarki_);
     strony_->addWidget(stronaDrukarki);
 
     auto* stronaPdf = new QWidget(strony_);
@@ -63,6 +60,11 @@ void TForm_Drukuj::UtworzUklad()
     formPdf->addRow(chkOtworz_);
     strony_->addWidget(stronaPdf);
     lewa->addWidget(strony_);
+    // Shown in both modes: without a printer the PDF takes the default paper.
+    brakDrukarki_ = new QLabel(this);
+    brakDrukarki_->setWordWrap(true);
+    brakDrukarki_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lewa->addWidget(brakDrukarki_);
 
     auto* orientacja = new QGroupBox(QStringLiteral("Orientacja strony"), this);
     auto* orientacjaUklad = new QVBoxLayout(orientacja);

@@ -41,7 +41,10 @@ void TForm_Drukuj::WypelnijDrukarki()
     cbDrukarka_->clear();
     cbDrukarka_->addItems(nazwy);
     const bool sa = !nazwy.isEmpty();
-    brakDrukarki_->setVisible(sa ? false : true);
+    brakDrukarki_->setVisible(!sa);
+    brakDrukarki_->setText(pdf_ ? QStringLiteral("Brak zainstalowanej drukarki: strona PDF w domyślnym formacie ")
+                                 + GeometriaStrony::DomyslnyPapier().name() + QLatin1Char('.')
+                                : QStringLiteral("Brak zainstalowanej drukarki."));
     cbDrukarka_->setEnabled(sa);
     btnWlasciwosci_->setEnabled(sa);
     btnUstawStrone_->setEnabled(sa);

@@ -46,6 +46,8 @@ TEST_F(Form_DrukujTest, BezDrukarkiPdfNaPapierzeRegionu)
     okno_.Configure(wysoki_.documentElement(), QStringLiteral("rys"), true);
     EXPECT_FALSE(okno_.MaDrukarke());
     EXPECT_FALSE(okno_.BrakDrukarki()->isHidden());
+    EXPECT_EQ(okno_.BrakDrukarki()->text(),
+              QStringLiteral("Brak zainstalowanej drukarki: strona PDF w domyślnym formacie A4."));
     EXPECT_TRUE(okno_.BtnDrukujEksportuj()->isEnabled());
     const TPageGeometry g = okno_.GeometriaPdf();
     EXPECT_EQ(QSize(g.PageWidth, g.PageHeight), QSize(595, 841));
@@ -54,6 +56,7 @@ TEST_F(Form_DrukujTest, BezDrukarkiPdfNaPapierzeRegionu)
     // Printing needs a printer: its button is off in print mode.
     okno_.Configure(wysoki_.documentElement(), QStringLiteral("rys"), false);
     EXPECT_FALSE(okno_.BtnDrukujEksportuj()->isEnabled());
+    EXPECT_EQ(okno_.BrakDrukarki()->text(), QStringLiteral("Brak zainstalowanej drukarki."));
 }
 
 TEST_F(Form_DrukujTest, EksportPdfZRastremWFolderzeDanych)

@@ -43,11 +43,13 @@ void TForm_1QX::UtworzPanelWarstw()
         { "aWarstwaWGore", frmWarstwy_->aWGore },
         { "aWarstwaWDol", frmWarstwy_->aWDol },
     };
-    for (const auto& [name, action] : layerActions)
+    for (const auto& [name, action] : layerActions) {
+        Akcja(QLatin1String(name))->setIcon(action->icon());
         connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, action] {
             action->trigger();
             RefreshNow(true);
         });
+    }
     // One layer up or down the list (up is towards the top layer).
     for (const auto& [name, step] : { std::pair { "aPrzeniesNWWyzej", -1 }, std::pair { "aPrzeniesNWNizej", 1 } })
         connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, step] {

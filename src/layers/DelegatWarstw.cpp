@@ -67,10 +67,11 @@ QWidget* TDelegatWarstw::createEditor(QWidget* parent, const QStyleOptionViewIte
     return edytor_;
 }
 
-void TDelegatWarstw::Zakoncz()
+void TDelegatWarstw::Zakoncz(bool zapisz)
 {
     if (QWidget* editor = edytor_) {
-        emit commitData(editor);
+        if (zapisz)
+            emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }

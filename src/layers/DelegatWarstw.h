@@ -22,8 +22,8 @@ public:
 
     // The open name editor, or null.
     QWidget* Edytor() const { return edytor_; }
-    // Stores what the open editor holds and closes it.
-    void Zakoncz();
+    // Closes the open editor, storing what it holds when zapisz.
+    void Zakoncz(bool zapisz);
 
 private:
     TFrmWarstwy& ramka_;

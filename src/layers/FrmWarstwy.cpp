@@ -113,7 +113,8 @@ QToolBar* TFrmWarstwy::UtworzPasek()
 
 void TFrmWarstwy::UstawDokument(const QDomElement& root)
 {
-    ZakonczEdycje();
+    // A name being typed belonged to the drawing that is going away.
+    delegat_->Zakoncz(false);
     korzen_ = root;
     SG1->setColumnHidden(kolId, true);
     WczytajWarstwy(true);

@@ -69,7 +69,7 @@ void TFrmWarstwy::SG1_OnEditCellDone()
 
 void TFrmWarstwy::ZakonczEdycje()
 {
-    delegat_->Zakoncz();
+    delegat_->Zakoncz(true);
 }
 
 void TFrmWarstwy::SG1_OnRowChanging(int row, int column, int previousRow, int)

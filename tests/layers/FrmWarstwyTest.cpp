@@ -306,6 +306,25 @@ TEST_F(Warstwy, ADoubleClickRenamesAndTheNameIsStoredTrimmed)
     EXPECT_EQ(zmiany, 1);
 }
 
+TEST_F(Warstwy, ANameBeingTypedStaysWithTheDrawingThatGoes)
+{
+    Podlacz(czteryWarstwy);
+    ramka.show();
+    Dwuklik(ramka.SG1->viewport(), Srodek(3, TFrmWarstwy::kolNazwa));
+    auto* editor = ramka.SG1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("porzucona");
+    const QDomDocument old = dokument;
+    const QString before = old.toString();
+    QDomDocument reloaded;
+    ASSERT_TRUE(Rysunek::ZTekstu(czteryWarstwy, reloaded));
+    ramka.UstawDokument(reloaded.documentElement());
+    EXPECT_FALSE(ramka.Edytuje());
+    EXPECT_EQ(old.toString(), before);
+    EXPECT_EQ(ramka.WarstwaWiersza(3).attribute("Name"), "Dół");
+    EXPECT_EQ(zmiany, 0);
+}
+
 TEST_F(Warstwy, RowChangesAndElementsSelectTheirLayer)
 {
     Podlacz(czteryWarstwy);

@@ -88,8 +88,8 @@ public:
     // The Id held by a row (hidden column); empty for no row.
     QString IdWiersza(int row) const;
     bool Edytuje() const { return edycja_; }
-    // Whether row is the current one and the grid (or its name editor) has
-    // the keyboard focus; the delegate paints by these.
+    // Whether the grid or its name editor has the keyboard focus; the
+    // current row's colour follows it.
     bool MaFokus() const;
 
     QAction* aDodaj;

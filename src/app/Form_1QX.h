@@ -158,6 +158,8 @@ private:
     void UstawAdresyWWW(const QString& strona, const QString& producent);
     // The layers frame (Form_1QX_ListyWarstw.cpp).
     void UtworzPanelWarstw();
+    // The "Warstwa" menu and the move-one-layer actions.
+    void PolaczAkcjeWarstw();
 
     void UtworzPanelMapy();
 

@@ -37,6 +37,11 @@ void TForm_1QX::UtworzPanelWarstw()
         .RefreshActions = [this](bool fromFocus) { RefreshActions(fromFocus); },
         .Polecenie = [this](const QString& command) { edytor_->Polecenie(command); },
     });
+    PolaczAkcjeWarstw();
+}
+
+void TForm_1QX::PolaczAkcjeWarstw()
+{
     const std::pair<const char*, QAction*> layerActions[] = {
         { "aWarstwaDodaj", frmWarstwy_->aDodaj },
         { "aWarstwaUsun", frmWarstwy_->aUsun },

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -204,6 +208,29 @@ TEST_F(Warstwy, DontAskAgainWithNoDeletesNothingAndStopsAsking)
     ramka.aUsun->trigger();
     EXPECT_EQ(pytania, 1) << "no second question";
     EXPECT_EQ(Kolejnosc(), (QStringList { "Layer3", "Layer1", "Layer0" }));
+}
+
+TEST_F(Warstwy, TheQuestionBoxAsksWithItsTextsAndCheckBox)
+{
+    TFrmWarstwy::UstawPytanieUsuniecia(nullptr);
+    Podlacz(czteryWarstwy);
+    QString title, text, check;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        ASSERT_NE(box->checkBox(), nullptr);
+        check = box->checkBox()->text();
+        box->checkBox()->setChecked(true);
+        box->button(QMessageBox::No)->click();
+    });
+    ramka.aUsun->trigger();
+    EXPECT_EQ(title, "Usunięcie warstwy");
+    EXPECT_EQ(text, "Na pewno usunąć aktualną warstwę i znajdujące się na niej obiekty?");
+    EXPECT_EQ(check, "Nie pytaj ponownie");
+    EXPECT_EQ(Kolejnosc().size(), 4);
+    EXPECT_FALSE(ramka.PotwUsuniecie());
 }
 
 TEST_F(Warstwy, MovingUpAndDownKeepsTheLayerCurrent)

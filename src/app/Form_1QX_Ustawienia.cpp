@@ -4,6 +4,7 @@
 
 #include "app/OpcjeNarzedzi.h"
 #include "editor/FrmEdytor.h"
+#include "layers/FrmWarstwy.h"
 #include "output/Form_Drukuj.h"
 #include "output/Form_EksportPngJpg.h"
 
@@ -63,12 +64,13 @@ void TForm_1QX::LoadSettings()
     edytor_->WartosciDomyslne().WczytajWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->LoadGridSettings(ini);
+    frmWarstwy_->WczytajUstawienia(ini);
     formDrukuj_->LoadSettings(ini);
     formEksportPngJpg_->LoadSettings(ini);
-    // Then, in this order as they come to exist: layers frame, library frame,
-    // colour window, properties window, text object window, print window,
-    // PNG/JPG export window, update window. Last, the tool options go to the
-    // editor without rebuilding its snap points.
+    // Still to come in this order as they come to exist: library frame,
+    // colour window, properties window and text object window go before the
+    // print window, the update window after the PNG/JPG export window. Last,
+    // the tool options go to the editor without rebuilding its snap points.
 }
 
 void TForm_1QX::SaveSettings()
@@ -95,6 +97,7 @@ void TForm_1QX::SaveSettings()
     edytor_->WartosciDomyslne().ZapiszWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->SaveGridSettings(ini);
+    frmWarstwy_->ZapiszUstawienia(ini);
     formDrukuj_->SaveSettings(ini);
     formEksportPngJpg_->SaveSettings(ini);
     // Then the same windows in the same order as in LoadSettings.

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace EksportObrazu {
 
@@ -21,6 +23,14 @@ namespace {
 // Pixels drawn in one go; a larger picture is drawn in strips between which
 // progress is shown.
 constexpr qint64 pikseliNaPas = 8'000'000;
+// Hatches repeat every 8 device pixels from the device's corner; strips
+// starting on a multiple of that keep the pattern seamless.
+constexpr int okresKreskowania = 8;
+
+int wielokrotnoscOkresu(int wierszy)
+{
+    return (wierszy + okresKreskowania - 1) / okresKreskowania * okresKreskowania;
+}
 
 QTransform przeksztalcenie(const TGPRect& bounds, int skala, int w, int h)
 {
@@ -117,26 +127,66 @@ TGPImage UtworzObraz(int szerokosc, int wysokosc, QString* blad)
     return image;
 }
 
+namespace {
+
+// Draws rows [y0, y0 + rows) of the picture; the strip shares the picture's
+// rows, nothing is copied.
+void rysujPas(QImage& obraz, int y0, int rows, const QTransform& t, const QDomNode& root, const TGPRect& bounds,
+              const TGPImage& mapa)
+{
+    QImage pas(obraz.scanLine(y0), obraz.width(), rows, obraz.bytesPerLine(), obraz.format());
+    TGPGraphics g(&pas);
+    g.SetSmoothingMode(SmoothingModeHighQuality);
+    g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+    g.SetTransform(t * QTransform::fromTranslate(0, -y0));
+    rysujRysunek(g, root, bounds, mapa);
+}
+
+// One strip per thread. A document is never read by two threads at once:
+// every thread but this one draws from a deep copy of its own.
+void rysujWatkami(QImage& obraz, int watki, const QTransform& t, const QDomElement& root, const TGPRect& bounds,
+                  const TGPImage& mapa)
+{
+    const int h = obraz.height();
+    const int wierszy = wielokrotnoscOkresu((h + watki - 1) / watki);
+    std::vector<QDomDocument> kopie;
+    for (int i = 1; i < watki; ++i)
+        kopie.push_back(root.ownerDocument().cloneNode(true).toDocument());
+    // The picture's rows are reached before any thread starts (no detach
+    // can happen while they draw).
+    obraz.bits();
+    std::vector<std::thread> pracownicy;
+    for (int i = 1; i < watki && i * wierszy < h; ++i) {
+        const int y0 = i * wierszy;
+        const int rows = std::min(wierszy, h - y0);
+        pracownicy.emplace_back([&obraz, y0, rows, &t, kopia = kopie[size_t(i - 1)].documentElement(), &bounds, &mapa] {
+            rysujPas(obraz, y0, rows, t, kopia, bounds, mapa);
+        });
+    }
+    rysujPas(obraz, 0, std::min(wierszy, h), t, root, bounds, mapa);
+    for (std::thread& p : pracownicy)
+        p.join();
+}
+
+} // namespace
+
 bool Rysuj(TGPImage& image, const QDomNode& root, const TGPRect& bounds, int skala, const TGPImage& mapa,
-           const TPostep& postep)
+           const TPostep& postep, int watki)
 {
     QImage& obraz = image.qt();
     const int w = obraz.width();
     const int h = obraz.height();
     const QTransform t = przeksztalcenie(bounds, skala, w, h);
-    const int wierszyNaPas = int(std::clamp<qint64>(pikseliNaPas / std::max(w, 1), 1, h));
+    const QDomElement element = root.toElement();
+    if (watki > 1 && !postep && h >= 2 * watki && element == element.ownerDocument().documentElement()) {
+        rysujWatkami(obraz, watki, t, element, bounds, mapa);
+        return true;
+    }
+    const int wierszyNaPas = wielokrotnoscOkresu(int(std::clamp<qint64>(pikseliNaPas / std::max(w, 1), 1, h)));
     const int pasow = (h + wierszyNaPas - 1) / wierszyNaPas;
     for (int i = 0; i < pasow; ++i) {
         const int y0 = i * wierszyNaPas;
-        // A strip shares the picture's rows; nothing is copied.
-        QImage pas(obraz.scanLine(y0), w, std::min(wierszyNaPas, h - y0), obraz.bytesPerLine(), obraz.format());
-        {
-            TGPGraphics g(&pas);
-            g.SetSmoothingMode(SmoothingModeHighQuality);
-            g.SetTextRenderingHint(TextRenderingHintAntiAlias);
-            g.SetTransform(t * QTransform::fromTranslate(0, -y0));
-            rysujRysunek(g, root, bounds, mapa);
-        }
+        rysujPas(obraz, y0, std::min(wierszyNaPas, h - y0), t, root, bounds, mapa);
         if (postep && !postep(i + 1, pasow))
             return false;
     }
@@ -174,7 +224,7 @@ TGPRect Obszar(const QDomNode& root)
 }
 
 bool EksportujRaster(const QDomNode& root, const TGPRect& bounds, const QString& fileName,
-                     const TParametryObrazu& parametry, QString* blad, const TPostep& postep)
+                     const TParametryObrazu& parametry, QString* blad, const TPostep& postep, int watki)
 {
     if (FormatPoRozszerzeniu(fileName) != TFormatPliku::Png && FormatPoRozszerzeniu(fileName) != TFormatPliku::Jpeg) {
         if (blad)
@@ -184,7 +234,7 @@ bool EksportujRaster(const QDomNode& root, const TGPRect& bounds, const QString&
     TGPImage image = UtworzObraz(parametry.Szerokosc, parametry.Wysokosc, blad);
     if (!image.IsValid())
         return false;
-    if (!Rysuj(image, root, bounds, parametry.Skala, TFunGDI::DecodeBackgroundMap(root), postep)) {
+    if (!Rysuj(image, root, bounds, parametry.Skala, TFunGDI::DecodeBackgroundMap(root), postep, watki)) {
         if (blad)
             *blad = QStringLiteral("Eksport przerwany.");
         return false;

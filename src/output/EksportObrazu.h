@@ -53,9 +53,11 @@ using TPostep = std::function<bool(int zrobione, int wszystkie)>;
 TGPImage UtworzObraz(int szerokosc, int wysokosc, QString* blad);
 
 // Draws the background map (picture decoded once by the caller) and the
-// drawing into image, in horizontal strips. False when cancelled.
+// drawing into image, in horizontal strips. False when cancelled. With more
+// than one thread, no progress and the document element as root, the strips
+// are drawn side by side, each thread from its own copy of the document.
 bool Rysuj(TGPImage& image, const QDomNode& root, const TGPRect& bounds, int skala, const TGPImage& mapa,
-           const TPostep& postep = {});
+           const TPostep& postep = {}, int watki = 1);
 
 // An opaque picture (as UtworzObraz makes) as PNG or JPEG by the
 // extension; nothing written on any failure.
@@ -64,7 +66,8 @@ bool ZapiszObraz(const TGPImage& image, const QString& fileName, QString* blad);
 // The whole raster export of the drawing of those bounds: allocate, draw,
 // save.
 bool EksportujRaster(const QDomNode& root, const TGPRect& bounds, const QString& fileName,
-                     const TParametryObrazu& parametry, QString* blad, const TPostep& postep = {});
+                     const TParametryObrazu& parametry, QString* blad, const TPostep& postep = {},
+                     int watki = 1);
 
 // The same painting as SVG paths at the given picture size.
 bool EksportujSvg(const QDomNode& root, const TGPRect& bounds, const QString& fileName,

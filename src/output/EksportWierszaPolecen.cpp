@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryFile>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -161,7 +163,9 @@ bool eksportuj(const TPolecenie& p, const QDomElement& root, QString& blad)
     switch (EksportObrazu::FormatPoRozszerzeniu(p.Wyjscie)) {
     case TFormatPliku::Png:
     case TFormatPliku::Jpeg:
-        return EksportObrazu::EksportujRaster(root, bounds, p.Wyjscie, obraz, &blad);
+        // Nothing else runs meanwhile: every processor draws a strip.
+        return EksportObrazu::EksportujRaster(root, bounds, p.Wyjscie, obraz, &blad, {},
+                                              std::clamp(QThread::idealThreadCount(), 1, 8));
     case TFormatPliku::Svg:
         return EksportObrazu::EksportujSvg(root, bounds, p.Wyjscie, obraz, &blad);
     case TFormatPliku::Pdf:

@@ -12,7 +12,7 @@ class TFunGDIObiekt {
 public:
     // Shapes and groups drawn by DrawObject; callers reset it before a paint
     // and read it after.
-    static inline int DrawnCount = 0;
+    static inline thread_local int DrawnCount = 0;
 
     // A shape, or a group through all its members whatever their own
     // "Visible"; anything else draws nothing.

@@ -1,6 +1,8 @@
 #include "output/EksportObrazu.h"
 #include "output/PomocWyjscia.h"
 
+#include "document/Rysunek.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -130,6 +132,35 @@ TEST_F(EksportRastra, PasyDajaTenSamObrazCoCalosc)
     EXPECT_GT(wszystkich, 1);
     EXPECT_EQ(ostatni, wszystkich);
     EXPECT_EQ(calosc.qt(), paski.qt());
+}
+
+TEST_F(EksportRastra, WatkiDajaTenSamObraz)
+{
+    // Hatches are laid from the device's corner: strips of several threads
+    // must keep them seamless, and each thread reads its own copy.
+    QDomDocument d;
+    ASSERT_TRUE(Rysunek::ZTekstu("<Taktikon><Layer Id=\"1\">"
+                                 "<Lines Id=\"2\" Points=\"0;0,100;0,100;70,0;70\" Closed=\"1\" Fill=\"FFFF00FF\" "
+                                 "HatchStyle=\"5\" HatchColor=\"0000FFFF\"/>"
+                                 "<Lines Id=\"3\" Points=\"10;60,90;5\" Closed=\"0\"/></Layer></Taktikon>",
+                                 d));
+    const QDomElement root = d.documentElement();
+    const TGPRect bounds = Obszar(root);
+    TGPImage jeden = UtworzObraz(301, 203, nullptr);
+    TGPImage trzy = UtworzObraz(301, 203, nullptr);
+    Rysuj(jeden, root, bounds, 90, TGPImage(), {}, 1);
+    Rysuj(trzy, root, bounds, 90, TGPImage(), {}, 3);
+    // Anti-aliased strokes may differ by a few levels with the device's
+    // size; a seam or a shifted hatch would differ by far more.
+    int najwieksza = 0;
+    for (int y = 0; y < 203; ++y)
+        for (int x = 0; x < 301; ++x) {
+            const QRgb a = jeden.qt().pixel(x, y);
+            const QRgb b = trzy.qt().pixel(x, y);
+            najwieksza = std::max({ najwieksza, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)) });
+        }
+    EXPECT_LE(najwieksza, 8);
 }
 
 TEST_F(EksportRastra, PrzerwanyPostepNicNieZapisuje)

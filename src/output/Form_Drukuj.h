@@ -38,12 +38,15 @@ public:
     // or the PDF page's in points.
     TPageGeometry GeometriaPdf() const;
     bool GeometriaDrukarki(TPageGeometry& geometria) const;
+    static TPageGeometry GeometriaDrukarki(const QPrinter& printer, const TMarginesy& marginesy);
     bool MaDrukarke() const { return drukarka_ != nullptr; }
     QPageLayout::Orientation Orientacja() const;
     TMarginesy Marginesy() const;
 
     // The steps behind the buttons, without the file dialog.
     bool EksportujDo(const QString& fileName, QString* blad);
+    // The drawing on one page of printer, fitted into the margins.
+    bool DrukujNa(QPrinter& printer, QString* blad);
     void GenerujPodglad();
 
     // Controls, for the main window's tests.

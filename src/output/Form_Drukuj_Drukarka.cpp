@@ -81,16 +81,21 @@ void TForm_Drukuj::UstawOrientacje()
         drukarka_->setPageOrientation(Orientacja());
 }
 
+TPageGeometry TForm_Drukuj::GeometriaDrukarki(const QPrinter& printer, const TMarginesy& marginesy)
+{
+    const QRect papier = printer.paperRect(QPrinter::DevicePixel).toRect();
+    const int dpi = printer.resolution();
+    // The printer's unprintable border, from its page layout (points).
+    const QMarginsF minimum = printer.pageLayout().minimumMargins() * (dpi / 72.0);
+    const QRect drukowalny = QRectF(papier).marginsRemoved(minimum).toRect();
+    return GeometriaStrony::DlaDrukarki(papier.size(), dpi, dpi, drukowalny, marginesy);
+}
+
 bool TForm_Drukuj::GeometriaDrukarki(TPageGeometry& geometria) const
 {
     if (!drukarka_)
         return false;
-    const QRect papier = drukarka_->paperRect(QPrinter::DevicePixel).toRect();
-    const int dpi = drukarka_->resolution();
-    // The printer's unprintable border, from its page layout (points).
-    const QMarginsF minimum = drukarka_->pageLayout().minimumMargins() * (dpi / 72.0);
-    const QRect drukowalny = QRectF(papier).marginsRemoved(minimum).toRect();
-    geometria = GeometriaStrony::DlaDrukarki(papier.size(), dpi, dpi, drukowalny, Marginesy());
+    geometria = GeometriaDrukarki(*drukarka_, Marginesy());
     return true;
 }
 
@@ -126,17 +131,25 @@ void TForm_Drukuj::Drukuj()
 {
     TKursorKlepsydry klepsydra;
     drukarka_->setDocName(nazwaDokumentu_);
-    TPageGeometry g;
-    GeometriaDrukarki(g);
-    // The device works in its own pixels from the paper's corner; the clip
-    // grows by half a percent so hairlines on the edge are not cut.
+    QString blad;
+    if (!DrukujNa(*drukarka_, &blad))
+        ZglosBlad(blad);
+}
+
+bool TForm_Drukuj::DrukujNa(QPrinter& printer, QString* blad)
+{
+    // Painting from the paper's corner, in the device's own pixels.
+    printer.setFullPage(true);
+    const TPageGeometry g = GeometriaDrukarki(printer, Marginesy());
+    // The clip grows by half a percent so hairlines on the edge are not cut.
     QRect r = g.Content;
     r.adjust(-r.width() / 200, -r.height() / 200, r.width() / 200, r.height() / 200);
     const double s = GeometriaStrony::SkalaDopasowania(g.Content.width(), g.Content.height(), bounds_);
-    TGPGraphics surface(drukarka_.get());
+    TGPGraphics surface(&printer);
     if (!surface.IsActive()) {
-        ZglosBlad(QStringLiteral("Nie można rozpocząć wydruku na drukarce ") + drukarka_->printerName() + '.');
-        return;
+        if (blad)
+            *blad = QStringLiteral("Nie można rozpocząć wydruku na drukarce ") + printer.printerName() + '.';
+        return false;
     }
     surface.SetSmoothingMode(SmoothingModeHighQuality);
     surface.SetTextRenderingHint(TextRenderingHintAntiAlias);
@@ -144,6 +157,7 @@ void TForm_Drukuj::Drukuj()
     surface.SetTransform(GeometriaStrony::Wysrodkowanie(r, bounds_, s));
     TFunGDI::DrawBackgroundMap(surface, root_, bounds_, mapa_);
     TFunGDI::DrawTree(surface, root_);
+    return true;
 }
 
 void TForm_Drukuj::aEksportujExecute()

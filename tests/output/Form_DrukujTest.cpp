@@ -2,13 +2,17 @@
 #include "output/PomocWyjscia.h"
 #include "shared/FolderyDanych.h"
 #include "shared/IniFile.h"
+#include "shared/Kodeki.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -118,6 +122,45 @@ TEST_F(Form_DrukujTest, UstawieniaWPliku)
     TForm_Drukuj drugie;
     drugie.LoadSettings(ini);
     EXPECT_EQ(drugie.Marginesy(), (TMarginesy { 20, 20, 7, 20 }));
+}
+
+} // namespace
+
+namespace {
+
+// Printing onto Qt's PDF printer, then the page looked at with pdftoppm.
+TEST_F(Form_DrukujTest, WydrukWMarginesach)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    okno_.Configure(szeroki_.documentElement(), QStringLiteral("rys"), false);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("druk.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const TPageGeometry g = TForm_Drukuj::GeometriaDrukarki(printer, TMarginesy {});
+    EXPECT_EQ(g.MarginLeft, TDMKodeki::MmToPixels(20, printer.resolution()));
+    QString blad;
+    ASSERT_TRUE(okno_.DrukujNa(printer, &blad)) << blad.toStdString();
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("druk.pdf"))));
+
+    QProcess p;
+    p.start(pdftoppm, { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                        dir.filePath(QStringLiteral("druk.pdf")), dir.filePath(QStringLiteral("strona")) });
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QImage strona(dir.filePath(QStringLiteral("strona.png")));
+    ASSERT_EQ(strona.size(), QSize(595, 842));
+    // The 3:1 drawing fills the 483-point content width, centred vertically.
+    const int srodekY = 842 / 2;
+    EXPECT_TRUE(czarny(strona.pixel(297, srodekY)));
+    EXPECT_TRUE(czarny(strona.pixel(62, srodekY)));
+    EXPECT_TRUE(czarny(strona.pixel(532, srodekY)));
+    for (const QPoint pt : { QPoint(50, srodekY), QPoint(545, srodekY), QPoint(297, srodekY - 90),
+                             QPoint(297, srodekY + 90) })
+        EXPECT_TRUE(bialy(strona.pixel(pt))) << pt.x() << "," << pt.y();
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 
 #include "output/BledyPdf.h"
 #include "output/EksportPdf.h"
+#include "output/KursorKlepsydry.h"
 #include "render/FunGDI.h"
 #include "shared/FolderyDanych.h"
 #include "shared/GPGraphics.h"
 #include "shared/Kodeki.h"
 #include "shared/TDM.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -24,16 +24,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QUrl>
-
-namespace {
-
-class TKursorKlepsydry {
-public:
-    TKursorKlepsydry() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TKursorKlepsydry() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void TForm_Drukuj::WypelnijDrukarki()
 {

@@ -2,17 +2,17 @@
 // drawing and dashed lines along the margins.
 #include "output/Form_Drukuj.h"
 
+#include "output/KursorKlepsydry.h"
 #include "render/FunGDI.h"
 #include "shared/GPGraphics.h"
 #include "shared/Kodeki.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 
 void TForm_Drukuj::GenerujPodglad()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TKursorKlepsydry klepsydra;
     TPageGeometry g;
     if (pdf_ || !GeometriaDrukarki(g))
         g = GeometriaPdf();
@@ -52,5 +52,4 @@ void TForm_Drukuj::GenerujPodglad()
         }
     }
     podglad_->setPixmap(QPixmap::fromImage(obraz.qt()));
-    QApplication::restoreOverrideCursor();
 }

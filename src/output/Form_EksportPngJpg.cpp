@@ -1,6 +1,7 @@
 #include "output/Form_EksportPngJpg.h"
 
 #include "output/EksportObrazu.h"
+#include "output/KursorKlepsydry.h"
 #include "render/FunGDI.h"
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
@@ -148,8 +149,6 @@ bool TForm_EksportPngJpg::EksportujDo(const QString& fileName, QString* blad)
             return !postep->wasCanceled();
         };
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = EksportObrazu::EksportujRaster(root_, bounds_, fileName, parametry, blad, krok);
-    QApplication::restoreOverrideCursor();
-    return ok;
+    const TKursorKlepsydry klepsydra;
+    return EksportObrazu::EksportujRaster(root_, bounds_, fileName, parametry, blad, krok);
 }

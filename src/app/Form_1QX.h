@@ -21,6 +21,7 @@ struct TStanAkcji;
 class THistoriaZmian;
 class TIniFile;
 class TForm_HasloPliku;
+class TOstatniePliki;
 class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
@@ -117,6 +118,9 @@ public:
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
     QComboBox* CBWarstwy() const { return cbWarstwy_; }
+    // "Ostatnio otwierane" of the file menu and the files it offers.
+    QMenu* MenuOstatnich() const { return mnuOstatnie_; }
+    const TOstatniePliki& Ostatnie() const { return *ostatnie_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -155,6 +159,17 @@ private:
     void PrzeniesNaWarstwe(int row);
 
     void UtworzPanelMapy();
+    bool DodajMapeIDopasuj(const QString& file, QString* blad);
+
+    // Keypad keys, the zoom in the status bar, "Zakończ"
+    // (Form_1QX_Nawigacja.cpp).
+    void PolaczNawigacje();
+
+    // The recently opened drawings (Form_1QX_Ostatnie.cpp).
+    void UtworzMenuOstatnich();
+    void OdswiezMenuOstatnich();
+    void ZapamietajOstatni(const QString& fileName);
+    void OtworzOstatni(const QString& fileName);
 
     // The editor frame (Form_1QX_Dokument.cpp).
     void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
@@ -198,6 +213,8 @@ private:
     QMenu* mnuPrzeniesNaWarstwe_ = nullptr;
     QMenu* popPrzeniesNaWarstwe_ = nullptr;
     TPanelMapy* panelMapy_ = nullptr;
+    std::unique_ptr<TOstatniePliki> ostatnie_;
+    QMenu* mnuOstatnie_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

@@ -1,5 +1,6 @@
-// Mouse, wheel and focus of the editor frame. Panning with the right button
-// is handled here for every tool; everything else goes to the tool state.
+// Mouse, wheel and focus of the editor frame. Panning with the right or
+// middle button and scrolling with the wheel are handled here for every
+// tool; everything else goes to the tool state.
 #include "editor/FrmEdytor.h"
 
 #include "shared/Kodeki.h"
@@ -31,8 +32,11 @@ void TFrmEdytor::mousePressEvent(QMouseEvent* event)
     koalescencja_.Zatrzymaj();
     wcisniety_ = true;
     pozWcisniecia_ = event->position().toPoint();
-    if (event->button() == Qt::RightButton)
+    if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button()))
         przesuwanie_.Wcisniecie(pozWcisniecia_);
+    // The middle button only pans.
+    if (event->button() == Qt::MiddleButton)
+        return;
     stan_->Wcisniecie(Zdarzenie(pozWcisniecia_, event->button(), event->buttons(), event->modifiers()), *this);
 }
 
@@ -47,7 +51,7 @@ void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
     pozPoprzednia_ = pozMyszy_;
     pozMyszy_ = ruch.Poz;
     kursorRysunku_ = widok_.EkranNaRysunek(pozMyszy_);
-    if (wcisniety_ && ruch.Przyciski.testFlag(Qt::RightButton)) {
+    if (wcisniety_ && TPrzesuwanieWidoku::PrzesuwaPrzyciskami(ruch.Przyciski)) {
         if (const auto delta = przesuwanie_.Ruch(pozMyszy_, progPrzeciagania_)) {
             setCursor(Qt::SizeAllCursor);
             widok_.Przesun(*delta);
@@ -66,7 +70,8 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
         return;
     wcisniety_ = false;
     pozZwolnienia_ = event->position().toPoint();
-    if (event->button() == Qt::RightButton && przesuwanie_.Zwolnienie()) {
+    if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button())
+        && (przesuwanie_.Zwolnienie() || event->button() == Qt::MiddleButton)) {
         setCursor(stan_->Kursor());
         return;
     }
@@ -77,16 +82,30 @@ void TFrmEdytor::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!dokument_)
         return;
+    // A quick second middle press is a press like the first.
+    if (event->button() == Qt::MiddleButton) {
+        mousePressEvent(event);
+        return;
+    }
     stan_->Dwuklik(Zdarzenie(event->position().toPoint(), event->button(), event->buttons(), event->modifiers()),
                    *this);
 }
 
 void TFrmEdytor::wheelEvent(QWheelEvent* event)
 {
+    if (!dokument_)
+        return;
+    if (const auto pan = TPrzesuwanieWidoku::PrzesuniecieKolkiem(event->angleDelta(), event->modifiers(), size())) {
+        if (!pan->isNull()) {
+            widok_.Przesun(*pan);
+            ZmianaWidoku();
+        }
+        event->accept();
+        return;
+    }
     const int delta = event->angleDelta().y();
-    // Touchpads send phase and sideways events without vertical delta:
-    // they must not zoom.
-    if (!dokument_ || delta == 0)
+    // Touchpad phase events carry no turn: they must not zoom.
+    if (delta == 0)
         return;
     pozMyszy_ = event->position().toPoint();
     Powieksz(pozMyszy_, delta, event->modifiers().testFlag(Qt::ControlModifier));

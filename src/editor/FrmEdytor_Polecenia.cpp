@@ -63,7 +63,8 @@ void TFrmEdytor::ZaznaczWszystko()
 
 void TFrmEdytor::UsunLiniePomocnicze()
 {
-    if (wezelProwadnic_.isNull())
+    // Without a guide there is nothing to remove: no change, no snapshot.
+    if (wezelProwadnic_.firstChildElement().isNull())
         return;
     while (wezelProwadnic_.hasChildNodes())
         wezelProwadnic_.removeChild(wezelProwadnic_.firstChild());

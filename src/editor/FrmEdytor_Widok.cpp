@@ -68,6 +68,7 @@ void TFrmEdytor::UstawWidok()
 {
     widok_.UstawRozmiar(size());
     pasma_.Uniewaznij();
+    emit WidokZmieniony();
 }
 
 void TFrmEdytor::RysujMape()

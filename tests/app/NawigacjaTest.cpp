@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWheelEvent>
 
 namespace {
 
@@ -265,4 +266,26 @@ TEST_F(Nawigacja, MapaPodPustymRysunkiemDopasowujeWidok)
     ASSERT_FALSE(panel->Mapa().isNull());
     EXPECT_FLOAT_EQ(edytor->Widok().Skala(), skala);
     EXPECT_EQ(edytor->Widok().Przesuniecie(), przesuniecie);
+}
+
+TEST_F(Nawigacja, AltZKolkiemNieWlaczaMenu)
+{
+    Prostokat();
+    const QPoint start = edytor->Widok().Przesuniecie();
+    QTest::keyPress(edytor, Qt::Key_Alt, Qt::AltModifier);
+    const QPoint at(100, 100);
+    QWheelEvent wheel(at, edytor->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::AltModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(edytor, &wheel);
+    QTest::keyRelease(edytor, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_NE(edytor->Widok().Przesuniecie(), start) << "scrolled";
+    EXPECT_TRUE(edytor->hasFocus()) << "the menu bar took the focus";
+    // So the canvas keys still work.
+    const float skala = edytor->Widok().Skala();
+    QTest::keyClick(edytor, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(edytor->Widok().Skala(), skala * 1.25f);
+
+    // Alt alone still opens the menu bar for the keyboard.
+    QTest::keyClick(edytor, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_FALSE(edytor->hasFocus());
 }

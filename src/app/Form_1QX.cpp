@@ -114,9 +114,12 @@ void TForm_1QX::TimerStart_OnTimer()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     timerStart_->stop();
-    const QString startupFile = WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
+    // A recovered drawing takes the window before any start-up file.
+    const bool przywrocony = OdzyskajRysunki();
+    const QString startupFile = przywrocony ? QString() : WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
     if (!startupFile.isEmpty())
         OpenDrawing(startupFile);
+    ZglosPominietePliki(startupFile, przywrocony);
     // The automatic update check runs here once it exists.
     RefreshActions(true);
     QApplication::restoreOverrideCursor();

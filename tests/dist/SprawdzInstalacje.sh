@@ -39,20 +39,22 @@ fi
 
 # The file types, as the desktop's own database sees them once installed.
 need update-mime-database shared-mime-info
-update-mime-database "$prefix/share/mime"
+update-mime-database "$prefix/share/mime" 2>/dev/null
 need xdg-mime xdg-utils
 need gio libglib2.0-bin
 cp "$here/przyklad.xqx" "$work/przyklad.xqx"
 printf 'c3Nz\n' > "$work/przyklad.zqx"
 cp "$here/przyklad.xqx" "$work/przyklad.xqxc"
-cp "$here/przyklad.xqx" "$work/bez-rozszerzenia"
 typ() { XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$prefix/share:/usr/share XDG_CURRENT_DESKTOP=GNOME \
         xdg-mime query filetype "$1"; }
 expect() { local got; got=$(typ "$1"); [ "$got" = "$2" ] || fail "$1: type $got, expected $2"; }
 expect "$work/przyklad.xqx" application/vnd.kelmar.taktikon+xml
 expect "$work/przyklad.zqx" application/vnd.kelmar.taktikon-zaszyfrowany
 expect "$work/przyklad.xqxc" application/vnd.kelmar.taktikon-komponent+xml
-expect "$work/bez-rozszerzenia" application/vnd.kelmar.taktikon+xml
+# A drawing without its extension is told by its document element; GLib's
+# detection ignores such rules, so the compiled database is read instead.
+grep -q "^ Taktikon application/vnd.kelmar.taktikon+xml$" "$prefix/share/mime/XMLnamespaces" ||
+    fail "no document-element rule for drawings"
 
 # The package.
 need cpack cmake
@@ -68,4 +70,4 @@ for f in usr/bin/taktikon usr/share/applications/$id.desktop usr/share/icons/hic
          usr/share/mime/packages/$id.xml usr/share/metainfo/$id.metainfo.xml; do
     grep -q " \./$f\$" <<<"$contents" || fail "$f not in the package"
 done
-echo "1 passed, 0 failed"
+echo "install tree, validators, file types and package: all checked"

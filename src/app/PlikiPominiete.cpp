@@ -25,7 +25,8 @@ QString KomunikatPominietych(const QStringList& skipped, const QString& opened, 
     if (przywrocony)
         text = QStringLiteral("Okno zajął rysunek przywrócony po awarii.");
     else
-        text = QStringLiteral("Taktikon pokazuje w oknie jeden rysunek. Otwarto tylko plik:\n%1")
+        text = QStringLiteral("Taktikon pokazuje w oknie jeden rysunek, więc otwierany jest tylko "
+                              "pierwszy plik:\n%1")
                    .arg(QFileInfo(opened).fileName());
     text += QStringLiteral("\n\nNie otwarto plików:\n") + skipped.join(u'\n');
     text += QStringLiteral("\n\nAby pracować z nimi, otwórz je po kolei (Plik › Otwórz) "

@@ -146,11 +146,12 @@ protected:
         QDir(folderUndo()).removeRecursively();
     }
 
-    // Shows the window and lets its start-up timer fire, as at start.
-    static void Uruchom(TForm_1QX& form)
+    // Shows the window, as at start, until its start-up timer has offered
+    // the recovery and opened the restored drawing.
+    static void Uruchom(TForm_1QX& form, const OknoTestowe& okno)
     {
         form.show();
-        QTest::qWait(150);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !okno.offered.isEmpty() && form.Modified(); }));
     }
 
     // Every file under the data folder that holds text.
@@ -192,7 +193,7 @@ TEST_F(Odzyskiwanie, ZabitaKopiaPrzywrocanaPrzyNastepnymStarcie)
 
     OknoTestowe okno({ przywroc(0) });
     TForm_1QX form;
-    Uruchom(form);
+    Uruchom(form, okno);
     ASSERT_EQ(okno.offered.size(), 1);
     ASSERT_EQ(okno.offered[0].size(), 1);
     const TRysunekDoOdzyskania& offered = okno.offered[0][0];
@@ -227,7 +228,8 @@ TEST_F(Odzyskiwanie, ZapisanyRysunekNicNieOferuje)
     });
     OknoTestowe okno({});
     TForm_1QX form;
-    Uruchom(form);
+    form.NewDrawing();
+    EXPECT_FALSE(form.OdzyskajRysunki());
     EXPECT_TRUE(okno.offered.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dead));
     EXPECT_EQ(form.CurrentFileName(), "Nowy01");
@@ -316,7 +318,7 @@ TEST_F(Odzyskiwanie, ZaszyfrowanyBezHaslaNaDysku)
 
     OknoTestowe okno({ przywroc(0) });
     TForm_1QX form;
-    Uruchom(form);
+    Uruchom(form, okno);
     ASSERT_EQ(okno.offered.size(), 1);
     EXPECT_TRUE(okno.offered[0][0].Opis.Zaszyfrowany);
     EXPECT_EQ(form.CurrentFileName(), file);
@@ -356,10 +358,9 @@ TEST_F(Odzyskiwanie, KilkaPlikowNaLiniiPolecen)
     answer.start(5);
     TForm_1QX form({ dir.path() + "/brak.xqx", rysunek, second, "--opcja", third });
     form.show();
-    for (int i = 0; i < 50 && text.isEmpty(); ++i)
-        QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
     EXPECT_EQ(form.CurrentFileName(), rysunek);
-    EXPECT_TRUE(text.contains("Otwarto tylko plik:\nakcja.xqx")) << text.toStdString();
+    EXPECT_TRUE(text.contains("tylko pierwszy plik:\nakcja.xqx")) << text.toStdString();
     EXPECT_TRUE(text.contains("Nie otwarto plików:\n" + second + "\n" + third)) << text.toStdString();
     EXPECT_FALSE(text.contains("brak.xqx"));
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -98,8 +99,8 @@ protected:
 
 TEST(OpisSesji, ZapisIOdczyt)
 {
-    const QString folder = taktikon::test::dataDir() + "/opis/";
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
     TOpisSesji read;
     EXPECT_EQ(OpisSesji::Wczytaj(folder, read), OpisSesji::TOdczytOpisu::Brak);
 

@@ -128,7 +128,7 @@ TDecyzjaOdzyskiwania przywroc(int i)
     return { i, {} };
 }
 
-class Odzyskiwanie : public ::testing::Test {
+class OdzyskiwanieStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -181,7 +181,7 @@ protected:
 
 } // namespace
 
-TEST_F(Odzyskiwanie, ZabitaKopiaPrzywrocanaPrzyNastepnymStarcie)
+TEST_F(OdzyskiwanieStart, ZabitaKopiaPrzywrocanaPrzyNastepnymStarcie)
 {
     const QString file = rysunek;
     const QString dead = KopiaZabitaWTrakcie([file](TForm_1QX& form) {
@@ -218,7 +218,7 @@ TEST_F(Odzyskiwanie, ZabitaKopiaPrzywrocanaPrzyNastepnymStarcie)
     EXPECT_EQ(opis.Migawka, 1);
 }
 
-TEST_F(Odzyskiwanie, ZapisanyRysunekNicNieOferuje)
+TEST_F(OdzyskiwanieStart, ZapisanyRysunekNicNieOferuje)
 {
     const QString file = rysunek;
     const QString dead = KopiaZabitaWTrakcie([file](TForm_1QX& form) {
@@ -235,7 +235,7 @@ TEST_F(Odzyskiwanie, ZapisanyRysunekNicNieOferuje)
     EXPECT_EQ(form.CurrentFileName(), "Nowy01");
 }
 
-TEST_F(Odzyskiwanie, OdrzucenieUsuwaFolderZamkniecieGoZostawia)
+TEST_F(OdzyskiwanieStart, OdrzucenieUsuwaFolderZamkniecieGoZostawia)
 {
     const QString first = KopiaZabitaWTrakcie([](TForm_1QX& form) { ZmienWarstwe(form, "pierwszy"); });
     const QString second = KopiaZabitaWTrakcie([](TForm_1QX& form) { ZmienWarstwe(form, "drugi"); });
@@ -262,7 +262,7 @@ TEST_F(Odzyskiwanie, OdrzucenieUsuwaFolderZamkniecieGoZostawia)
     EXPECT_TRUE(form.Modified());
 }
 
-TEST_F(Odzyskiwanie, UszkodzonaMigawkaTakJakUszkodzonyPlikIPoprzedniaOferowana)
+TEST_F(OdzyskiwanieStart, UszkodzonaMigawkaTakJakUszkodzonyPlikIPoprzedniaOferowana)
 {
     const QString dead = KopiaZabitaWTrakcie([](TForm_1QX& form) {
         ZmienWarstwe(form, "przedostatnia");
@@ -299,7 +299,7 @@ TEST_F(Odzyskiwanie, UszkodzonaMigawkaTakJakUszkodzonyPlikIPoprzedniaOferowana)
 // The password of a scrambled drawing is never written anywhere in the data
 // folder: neither by the copy that died nor by the one that restores it,
 // which asks for a new password when saving.
-TEST_F(Odzyskiwanie, ZaszyfrowanyBezHaslaNaDysku)
+TEST_F(OdzyskiwanieStart, ZaszyfrowanyBezHaslaNaDysku)
 {
     const QString haslo = "Tajne-Haslo-7361";
     const QString noweHaslo = "Nowe-Haslo-9054";
@@ -341,7 +341,7 @@ TEST_F(Odzyskiwanie, ZaszyfrowanyBezHaslaNaDysku)
 
 // Several files on the command line: the first opens, and the user is told
 // which were not opened.
-TEST_F(Odzyskiwanie, KilkaPlikowNaLiniiPolecen)
+TEST_F(OdzyskiwanieStart, KilkaPlikowNaLiniiPolecen)
 {
     const QString second = dir.path() + "/drugi.xqx";
     const QString third = dir.path() + "/trzeci.xqx";

@@ -112,6 +112,22 @@ void BM_BudujPunktyPrzyciagania(benchmark::State& state)
 }
 BENCHMARK(BM_BudujPunktyPrzyciagania)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// A rebuild after a pan step: the objects' points of the previous rebuild
+// are reused, only grid and guides are redone.
+void BM_PrzebudujDlaWidoku(benchmark::State& state)
+{
+    Stanowisko& s = Wspolne();
+    s.UstawWidok(int(state.range(0)));
+    s.przyciaganie.BudujPunktyPrzyciagania(s.dokument.documentElement());
+    for (auto _ : state) {
+        s.widok.Przesun(QPoint(1, 1));
+        s.przyciaganie.PrzebudujDlaWidoku(s.dokument.documentElement());
+    }
+    state.counters["punkty"] = double(s.przyciaganie.PunktyPrzyciagania().size());
+    state.SetLabel(NazwaWidoku(int(state.range(0))));
+}
+BENCHMARK(BM_PrzebudujDlaWidoku)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // One snap of a mouse move against the candidates of the densest view.
 void BM_PrzyciagnijMysz(benchmark::State& state)
 {

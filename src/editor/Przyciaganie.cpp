@@ -19,6 +19,35 @@ void TPrzyciaganie::BudujPunktyPrzyciagania(const QDomNode& korzen, const TDodat
     Wyczysc();
     if (opcje_.SnapDoPunktow && !korzen.isNull())
         TFunXML::CollectSnapPoints(korzen, zaznaczenie_.Lista(), punkty_);
+    obiekty_ = TPunktyObiektow { korzen, zaznaczenie_.Lista(), opcje_.SnapDoPunktow, {} };
+    obiekty_->Punkty.reserve(punkty_.size());
+    for (const auto& p : punkty_)
+        obiekty_->Punkty.push_back(*p);
+    DodajPozostale(korzen, dodatkowe);
+}
+
+void TPrzyciaganie::PrzebudujDlaWidoku(const QDomNode& korzen, const TDodatkowePunkty& dodatkowe)
+{
+    if (!obiekty_ || obiekty_->Korzen != korzen || obiekty_->Zaznaczenie != zaznaczenie_.Lista()
+        || obiekty_->Wlaczone != opcje_.SnapDoPunktow) {
+        BudujPunktyPrzyciagania(korzen, dodatkowe);
+        return;
+    }
+    przyciagniety_ = -1;
+    // Entries a lock changed get their values back; the allocations stay.
+    const std::vector<TGPPointF>& zapisane = obiekty_->Punkty;
+    punkty_.resize(std::min(punkty_.size(), zapisane.size()));
+    for (size_t i = 0; i < zapisane.size(); ++i) {
+        if (i < punkty_.size())
+            *punkty_[i] = zapisane[i];
+        else
+            punkty_.push_back(std::make_unique<TGPPointF>(zapisane[i]));
+    }
+    DodajPozostale(korzen, dodatkowe);
+}
+
+void TPrzyciaganie::DodajPozostale(const QDomNode& korzen, const TDodatkowePunkty& dodatkowe)
+{
     if (opcje_.SnapDoSiatki)
         DodajSiatke();
     if (opcje_.SnapDoLPomoc)
@@ -44,6 +73,7 @@ void TPrzyciaganie::Wyczysc()
 {
     punkty_.clear();
     przyciagniety_ = -1;
+    obiekty_.reset();
 }
 
 float TPrzyciaganie::Promien() const

@@ -23,10 +23,10 @@
 struct TDodatkowePunkty {
     // The first point of a line or curve under creation, so the figure can
     // be closed by snapping onto its start.
-    std::optional<TGPPointF> PierwszyPunktTworzonego;
+    std::optional<TGPPointF> PierwszyPunktTworzonego = std::nullopt;
     // The starting position of the moved reference point, so moved objects
     // can be put back exactly.
-    std::optional<TGPPointF> PunktOdniesienia;
+    std::optional<TGPPointF> PunktOdniesienia = std::nullopt;
 };
 
 struct TPrzyciagniecie {
@@ -54,6 +54,12 @@ public:
     // from each guide), then the two extra points. korzen: the document
     // element. The marker is cleared.
     void BudujPunktyPrzyciagania(const QDomNode& korzen, const TDodatkowePunkty& dodatkowe = {});
+    // The same after a change of the view alone (zoom, pan, resize): the
+    // objects' points of the last rebuild are reused when the document
+    // element, the selection and the options are still those, since only
+    // the grid depends on the view. The owner rebuilds in full after every
+    // change of the drawing, so the reused points are never stale.
+    void PrzebudujDlaWidoku(const QDomNode& korzen, const TDodatkowePunkty& dodatkowe = {});
     // Empties the candidates without rebuilding (pan start, detach).
     void Wyczysc();
     const TListaPunktow& PunktyPrzyciagania() const { return punkty_; }
@@ -90,6 +96,15 @@ public:
 
 private:
     void DodajSiatke();
+    void DodajPozostale(const QDomNode& korzen, const TDodatkowePunkty& dodatkowe);
+
+    // What the objects' points of the last full rebuild were collected from.
+    struct TPunktyObiektow {
+        QDomNode Korzen;
+        TListaWezlow Zaznaczenie;
+        bool Wlaczone = false;
+        TVGPointF Punkty;
+    };
 
     const TWidok& widok_;
     const TOpcjeEdytora& opcje_;
@@ -98,4 +113,5 @@ private:
     const TDMSiatka* siatka_ = nullptr;
     TListaPunktow punkty_;
     int przyciagniety_ = -1;
+    std::optional<TPunktyObiektow> obiekty_;
 };

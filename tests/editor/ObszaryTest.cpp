@@ -40,7 +40,7 @@ QByteArray prostokat(const char* id, int x, int y, int bok = 10, const char* inn
         .arg(id).arg(x).arg(y).arg(x + bok).arg(y + bok).arg(Pelny, inne).toUtf8();
 }
 
-TEST(Obszary, OverlapPicksTheLaterObject)
+TEST(ObszaryEdytora, OverlapPicksTheLaterObject)
 {
     const Stol s("<Taktikon><Guides/><Layer Id=\"L\">" + prostokat("A", 0, 0, 100) + prostokat("B", 50, 50, 100)
                  + "</Layer></Taktikon>");
@@ -52,7 +52,7 @@ TEST(Obszary, OverlapPicksTheLaterObject)
 
 // A bare horizontal stroke across y = 0; the pen widened by 9 screen pixels
 // reaches (width * zoom + 9) / 2 pixels either side at any zoom.
-TEST(Obszary, StrokeIsPickedWithinThePenWidenedByNinePixels)
+TEST(ObszaryEdytora, StrokeIsPickedWithinThePenWidenedByNinePixels)
 {
     struct Przypadek {
         float skala;
@@ -75,7 +75,7 @@ TEST(Obszary, StrokeIsPickedWithinThePenWidenedByNinePixels)
     }
 }
 
-TEST(Obszary, InvisibleOutlineIsNotWidened)
+TEST(ObszaryEdytora, InvisibleOutlineIsNotWidened)
 {
     const Stol s(R"(<Taktikon><Layer><Lines Id="K" Points="0;0,200;0" Pen="Color=00000000;Width=1"/>
         </Layer></Taktikon>)", 1.0f, QPoint(0, 100));
@@ -83,7 +83,7 @@ TEST(Obszary, InvisibleOutlineIsNotWidened)
     EXPECT_EQ(s.pod({ 100, 103 }), "");
 }
 
-TEST(Obszary, HiddenBlockedAndGroupMembersAreNeverPicked)
+TEST(ObszaryEdytora, HiddenBlockedAndGroupMembersAreNeverPicked)
 {
     Stol s("<Taktikon><Layer Visible=\"0\">" + prostokat("ukryty", 0, 0) + "</Layer><Layer Blocked=\"1\">"
            + prostokat("zablokowany", 20, 0) + "</Layer><Layer>" + prostokat("ukrytyObiekt", 80, 0, 10, "Visible=\"0\"")
@@ -101,7 +101,7 @@ TEST(Obszary, HiddenBlockedAndGroupMembersAreNeverPicked)
     EXPECT_EQ(s.obszary.Obszary().size(), 2u);
 }
 
-TEST(Obszary, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
+TEST(ObszaryEdytora, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
 {
     for (bool przezZaznaczenie : { false, true }) {
         Stol s("<Taktikon><Layer>" + prostokat("A", 0, 0) + prostokat("B", 200, 0) + "</Layer></Taktikon>");
@@ -120,7 +120,7 @@ TEST(Obszary, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
     }
 }
 
-TEST(Obszary, AppendedAreaAndBounds)
+TEST(ObszaryEdytora, AppendedAreaAndBounds)
 {
     Stol s("<Taktikon><Layer Id=\"L\">" + prostokat("A", 0, 0) + "</Layer></Taktikon>");
     QDomElement nowy = s.dokument.createElement("Lines");

@@ -213,6 +213,29 @@ TEST(Przyciaganie, SourcesComeInOrderWithTheOperationsPointsLast)
     EXPECT_TRUE(s.punkty().empty());
 }
 
+TEST(Przyciaganie, ViewRebuildKeepsTheObjectsPointsAndRedoesTheGrid)
+{
+    Stol s(R"(<Taktikon><Layer><Text Id="T" Pos="1;1"/></Layer></Taktikon>)", 1.0f, {}, QSize(10, 10));
+    s.opcje = { .SnapDoPunktow = true, .SnapDoSiatki = true };
+    s.buduj();
+    s.przyciaganie.Przyciagnij({ 2, 2 }, true, false, {}); // the lock moves the entry to x 2
+    s.widok.Ustaw(1.0f, QPoint(-10, 0));
+    s.przyciaganie.PrzebudujDlaWidoku(s.korzen(), { .PunktOdniesienia = TGPPointF { 5, 5 } });
+    EXPECT_EQ(s.punkty(), (std::vector<TGPPointF> { { 1, 1 }, { 10, 0 }, { 5, 5 } }));
+    EXPECT_EQ(s.przyciaganie.PunktPrzyciagniety(), nullptr);
+
+    // A changed selection or option collects the objects again.
+    s.zaznaczenie.Dodaj(TFunXML::FindById(s.korzen(), "T"));
+    s.przyciaganie.PrzebudujDlaWidoku(s.korzen());
+    EXPECT_EQ(s.punkty(), (std::vector<TGPPointF> { { 10, 0 } }));
+    s.zaznaczenie.Wyczysc();
+    s.przyciaganie.PrzebudujDlaWidoku(s.korzen());
+    EXPECT_EQ(s.punkty(), (std::vector<TGPPointF> { { 1, 1 }, { 10, 0 } }));
+    s.opcje.SnapDoPunktow = false;
+    s.przyciaganie.PrzebudujDlaWidoku(s.korzen());
+    EXPECT_EQ(s.punkty(), (std::vector<TGPPointF> { { 10, 0 } }));
+}
+
 TEST(Przyciaganie, RebuildAndClearForgetTheMarker)
 {
     Stol s(teksty({ "0;0" }));
@@ -226,7 +249,7 @@ TEST(Przyciaganie, RebuildAndClearForgetTheMarker)
     EXPECT_EQ(s.przyciagnij({ 1, 1 }), (TGPPointF { 1, 1 }));
 }
 
-TEST(Prowadnice, PickingFindsTheLastGuideWithinHalfTheThreshold)
+TEST(ProwadniceEdytora, PickingFindsTheLastGuideWithinHalfTheThreshold)
 {
     const QByteArray xml = R"(<Taktikon><Guides><Guide Id="H" Pos="0;50" Angle="0"/>
         <Guide Id="V" Pos="100;0" Angle="90"/><Guide Id="D" Pos="-100000;300" Angle="0"/>
@@ -249,7 +272,7 @@ TEST(Prowadnice, PickingFindsTheLastGuideWithinHalfTheThreshold)
     }
 }
 
-TEST(Prowadnice, RemovalSaysWhetherAnythingChanged)
+TEST(ProwadniceEdytora, RemovalSaysWhetherAnythingChanged)
 {
     Stol s(R"(<Taktikon><Guides><Guide Pos="0;0"/><Guide Pos="1;1" Angle="90"/></Guides><Layer/></Taktikon>)");
     EXPECT_TRUE(TPrzyciaganie::UsunLiniePomocnicze(s.korzen()));
@@ -257,7 +280,7 @@ TEST(Prowadnice, RemovalSaysWhetherAnythingChanged)
     EXPECT_FALSE(TPrzyciaganie::UsunLiniePomocnicze(s.korzen()));
 }
 
-TEST(Prowadnice, DocumentWithoutGuidesGetsTheElementForItsFirstGuide)
+TEST(ProwadniceEdytora, DocumentWithoutGuidesGetsTheElementForItsFirstGuide)
 {
     Stol s(R"(<Taktikon><Layer Id="L" XIndex="2"/></Taktikon>)");
     EXPECT_TRUE(TPrzyciaganie::WezelProwadnic(s.korzen()).isNull());

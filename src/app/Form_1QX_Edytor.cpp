@@ -4,8 +4,8 @@
 
 #include "app/OpcjeNarzedzi.h"
 #include "app/PasekStanu.h"
-#include "document/FunXML.h"
 #include "editor/FrmEdytor.h"
+#include "layers/FrmWarstwy.h"
 #include "shared/TDM.h"
 
 #include <QAction>
@@ -14,15 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-// The layer the drawing names as current ("ALayer"), else its last layer.
-QDomNode AktualnaWarstwa(const QDomElement& korzen)
-{
-    const QDomNode wskazana = TFunXML::FindById(korzen, korzen.attribute(QStringLiteral("ALayer")));
-    if (wskazana.nodeName() == QLatin1String("Layer"))
-        return wskazana;
-    return korzen.lastChildElement(QStringLiteral("Layer"));
-}
 
 QPoint SrodekRamki(const QWidget& ramka) { return QPoint(ramka.width() / 2, ramka.height() / 2); }
 
@@ -55,7 +46,6 @@ void TForm_1QX::PodlaczEdytor(bool dopasuj)
             OnEditorNotify(command, parameter, node);
         },
         dopasuj);
-    edytor_->UstawWarstwe(AktualnaWarstwa(dokument_.documentElement()));
     for (const TOpcjaNarzedzi& opcja : OpcjeNarzedzi())
         edytor_->UstawOpcje(opcja.Klucz, Akcja(opcja.Akcja)->isChecked());
     edytor_->Polecenie(QStringLiteral("LiczbaSegmentow"), QString::number(pasekStanu_->LiczbaSegmentow()->value()));
@@ -67,9 +57,9 @@ void TForm_1QX::OnEditorNotify(const QString& command, const QString& parameter,
         MarkModified();
     else if (command == QLatin1String("KomponentyOnOff"))
         RefreshActions(parameter != QLatin1String("OFF"));
-    else if (command == QLatin1String("ElementAktualny")) {
-        // The layers frame shows the element's layer, once it exists.
-    } else if (command.startsWith(QLatin1String("StatusBar")))
+    else if (command == QLatin1String("ElementAktualny"))
+        frmWarstwy_->PokazWarstweElementu(node);
+    else if (command.startsWith(QLatin1String("StatusBar")))
         SetStatusText(command, parameter);
     else if (command.startsWith(QLatin1String("PokazPopmenu")))
         ShowEditorPopup(command, parameter);

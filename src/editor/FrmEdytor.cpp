@@ -112,14 +112,6 @@ void TFrmEdytor::UstawOpcje(const QString& nazwa, bool wartosc)
         update();
 }
 
-void TFrmEdytor::UstawWarstwe(const QDomNode& warstwa)
-{
-    // Leaving an entered group comes with group editing; until a group can
-    // be entered there is none to leave.
-    aktualnaWarstwa_ = warstwa;
-    kontener_ = warstwa.isNull() ? korzen_ : warstwa;
-}
-
 bool TFrmEdytor::MoznaUsunac() const
 {
     return !zaznaczenie_.Pusta() || aktualnyElement_.nodeName() == "Guide";

@@ -51,7 +51,12 @@ public:
     void OdlaczDokument();
     bool Podlaczony() const { return dokument_ != nullptr; }
     void UstawOpcje(const QString& nazwa, bool wartosc);
+    // Leaves any entered group; new objects then go into warstwa.
     void UstawWarstwe(const QDomNode& warstwa);
+    QDomNode AktualnaWarstwa() const { return aktualnaWarstwa_; }
+    // Moves the selection to the top of the current layer. False, changing
+    // nothing, without a selection or when the layer is hidden or locked.
+    bool PrzeniesNaWarstwe();
     void Polecenie(const QString& polecenie, const QString& p1 = {}, const QString& p2 = {});
     void Dopasuj(bool tylkoZaznaczenie, float margines);
     void Powieksz(QPoint kotwica, int kierunek, bool szybko);
@@ -134,6 +139,10 @@ private:
     void UstawLiczbeSegmentow(const QString& tekst);
     void ZaznaczWszystko();
     void UsunLiniePomocnicze();
+    // Layers and groups (FrmEdytor_Warstwy.cpp).
+    bool WyjdzZGrupy(bool wszystkie, bool zaznacz);
+    void PrzerwijRysowanie();
+    void PrzeladujObraz();
 
     void PrzeladujMape();
     int RysujPasmo(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo);

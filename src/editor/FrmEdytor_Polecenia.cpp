@@ -15,8 +15,8 @@ void TFrmEdytor::ZbudujPolecenia()
     pozniej("GenerujAktualne");
     polecenia_.Dodaj("ZaznaczWszystko", [this](const QString&) { ZaznaczWszystko(); });
     // Creation tools.
-    pozniej("PrzerwijRysowanie");
-    pozniej("PrzeladujObraz");
+    polecenia_.Dodaj("PrzerwijRysowanie", [this](const QString&) { PrzerwijRysowanie(); });
+    polecenia_.Dodaj("PrzeladujObraz", [this](const QString&) { PrzeladujObraz(); });
     polecenia_.Dodaj("LiczbaSegmentow", [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
     // Node editing and the style windows.
     pozniej("EdycjaObiektu");
@@ -25,7 +25,12 @@ void TFrmEdytor::ZbudujPolecenia()
     pozniej("ObiektTekstowyAktualizuj");
     polecenia_.Dodaj("UsunLiniePomocnicze", [this](const QString&) { UsunLiniePomocnicze(); });
     // Groups.
-    pozniej("WyjscieZGrupy");
+    polecenia_.Dodaj("WyjscieZGrupy", [this](const QString&) {
+        if (WyjdzZGrupy(true, true)) {
+            UstalZakres();
+            OdswiezWarstwy(true);
+        }
+    });
 }
 
 void TFrmEdytor::Polecenie(const QString& polecenie, const QString& p1, const QString&)

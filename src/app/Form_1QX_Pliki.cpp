@@ -159,6 +159,7 @@ bool TForm_1QX::SaveDrawing(const QString& name)
     if (saved) {
         plik_ = fileName;
         zmiany_ = false;
+        OpiszSesje(false);
         ZapamietajOstatni(fileName);
     } else {
         // Nothing was written under the password just typed.

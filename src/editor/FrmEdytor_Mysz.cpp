@@ -1,10 +1,13 @@
-// Mouse, wheel and focus of the editor frame. Panning with the right button
-// is handled here for every tool; everything else goes to the tool state.
+// Mouse, keys, wheel and focus of the editor frame. Panning with the right
+// button is handled here for every tool; everything else goes to the
+// current tool state through the tool machine.
 #include "editor/FrmEdytor.h"
 
+#include "editor/Kanal.h"
 #include "shared/Kodeki.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -13,9 +16,9 @@ TZdarzenieMyszy TFrmEdytor::Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::
 {
     TZdarzenieMyszy z;
     z.Ekran = poz;
-    z.Poprzednia = pozPoprzednia_;
-    z.Wcisniecie = pozWcisniecia_;
-    z.Rysunek = widok_.EkranNaRysunek(poz);
+    z.Poprzednia = mysz_.Poprzednia;
+    z.Wcisniecie = mysz_.Wcisniecie;
+    z.Rysunek = sesja_.Widok.EkranNaRysunek(poz);
     z.Przyciagniety = z.Rysunek;
     z.Przycisk = przycisk;
     z.Przyciski = przyciski;
@@ -26,59 +29,72 @@ TZdarzenieMyszy TFrmEdytor::Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::
 void TFrmEdytor::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
     koalescencja_.Zatrzymaj();
-    wcisniety_ = true;
-    pozWcisniecia_ = event->position().toPoint();
+    mysz_.Wcisniety = true;
+    mysz_.Wcisniecie = event->position().toPoint();
     if (event->button() == Qt::RightButton)
-        przesuwanie_.Wcisniecie(pozWcisniecia_);
-    stan_->Wcisniecie(Zdarzenie(pozWcisniecia_, event->button(), event->buttons(), event->modifiers()), *this);
+        przesuwanie_.Wcisniecie(mysz_.Wcisniecie);
+    const TZdarzenieMyszy z = Zdarzenie(mysz_.Wcisniecie, event->button(), event->buttons(), event->modifiers());
+    maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Wcisniecie(z, *this); });
 }
 
 void TFrmEdytor::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dokument_)
+    if (sesja_.Podlaczona())
         koalescencja_.Ruch({ event->position().toPoint(), event->modifiers(), event->buttons() });
 }
 
 void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
 {
-    pozPoprzednia_ = pozMyszy_;
-    pozMyszy_ = ruch.Poz;
-    kursorRysunku_ = widok_.EkranNaRysunek(pozMyszy_);
-    if (wcisniety_ && ruch.Przyciski.testFlag(Qt::RightButton)) {
-        if (const auto delta = przesuwanie_.Ruch(pozMyszy_, progPrzeciagania_)) {
+    mysz_.Poprzednia = mysz_.Poz;
+    mysz_.Poz = ruch.Poz;
+    sesja_.KursorRysunku = sesja_.Widok.EkranNaRysunek(mysz_.Poz);
+    if (mysz_.Wcisniety && ruch.Przyciski.testFlag(Qt::RightButton)) {
+        if (const auto delta = przesuwanie_.Ruch(mysz_.Poz, progPrzeciagania_)) {
             setCursor(Qt::SizeAllCursor);
-            widok_.Przesun(*delta);
+            sesja_.Widok.Przesun(*delta);
             ZmianaWidoku();
         }
     } else {
-        stan_->Ruch(Zdarzenie(pozMyszy_, Qt::NoButton, ruch.Przyciski, ruch.Modyfikatory), *this);
+        const TZdarzenieMyszy z = Zdarzenie(mysz_.Poz, Qt::NoButton, ruch.Przyciski, ruch.Modyfikatory);
+        maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Ruch(z, *this); });
     }
-    Powiadom("StatusBarMousePos",
-             TDMKodeki::PointFToStrPrec(kursorRysunku_.X, kursorRysunku_.Y, QStringLiteral(" ; "), 2), QDomNode());
+    sesja_.Powiadom(Kanal::StatusBarMousePos,
+                    TDMKodeki::PointFToStrPrec(sesja_.KursorRysunku.X, sesja_.KursorRysunku.Y, QStringLiteral(" ; "), 2));
 }
 
 void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
-    wcisniety_ = false;
-    pozZwolnienia_ = event->position().toPoint();
+    mysz_.Wcisniety = false;
+    mysz_.Zwolnienie = event->position().toPoint();
     if (event->button() == Qt::RightButton && przesuwanie_.Zwolnienie()) {
-        setCursor(stan_->Kursor());
+        setCursor(maszyna_.Stan().Kursor());
         return;
     }
-    stan_->Zwolnienie(Zdarzenie(pozZwolnienia_, event->button(), event->buttons(), event->modifiers()), *this);
+    const TZdarzenieMyszy z = Zdarzenie(mysz_.Zwolnienie, event->button(), event->buttons(), event->modifiers());
+    maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Zwolnienie(z, *this); });
 }
 
 void TFrmEdytor::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
-    stan_->Dwuklik(Zdarzenie(event->position().toPoint(), event->button(), event->buttons(), event->modifiers()),
-                   *this);
+    const TZdarzenieMyszy z =
+        Zdarzenie(event->position().toPoint(), event->button(), event->buttons(), event->modifiers());
+    maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Dwuklik(z, *this); });
+}
+
+void TFrmEdytor::keyPressEvent(QKeyEvent* event)
+{
+    const TZdarzenieKlawisza k { event->key(), event->modifiers() };
+    const bool uzyty = sesja_.Podlaczona()
+                       && maszyna_.Obsluz([&](TStanNarzedzia& stan) { return stan.Klawisz(k, *this); });
+    if (!uzyty)
+        QWidget::keyPressEvent(event);
 }
 
 void TFrmEdytor::wheelEvent(QWheelEvent* event)
@@ -86,27 +102,27 @@ void TFrmEdytor::wheelEvent(QWheelEvent* event)
     const int delta = event->angleDelta().y();
     // Touchpads send phase and sideways events without vertical delta:
     // they must not zoom.
-    if (!dokument_ || delta == 0)
+    if (!sesja_.Podlaczona() || delta == 0)
         return;
-    pozMyszy_ = event->position().toPoint();
-    Powieksz(pozMyszy_, delta, event->modifiers().testFlag(Qt::ControlModifier));
+    mysz_.Poz = event->position().toPoint();
+    Powieksz(mysz_.Poz, delta, event->modifiers().testFlag(Qt::ControlModifier));
     event->accept();
 }
 
 void TFrmEdytor::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    pozMyszy_ = QPoint(0, 0);
+    mysz_.Poz = QPoint(0, 0);
 }
 
 void TFrmEdytor::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    Powiadom("KomponentyOnOff", QString(), QDomNode());
+    sesja_.Powiadom(Kanal::KomponentyOnOff);
 }
 
 void TFrmEdytor::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    Powiadom("KomponentyOnOff", QString(), QDomNode());
+    sesja_.Powiadom(Kanal::KomponentyOnOff);
 }

@@ -8,6 +8,7 @@
 #include "app/Tytul.h"
 #include "app/panel/PanelBoczny.h"
 #include "editor/FrmEdytor.h"
+#include "layers/FrmWarstwy.h"
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
@@ -59,11 +60,12 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     setAcceptDrops(true);
     UtworzUklad();
     UtworzPanelMapy();
+    UtworzPanelWarstw();
     mnuPrzeniesNaWarstwe_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     popPrzeniesNaWarstwe_ = popmenuEdytor_->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     PodlaczAkcje();
     // The editor frame gets the segment count ("LiczbaSegmentow") here, and
-    // the layers and library frames go into their sections, once they exist.
+    // the library frame goes into its section, once it exists.
     pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());
     pasekStanu_->UstawTekst(TPasekStanu::panelTekstu, QString());
     licznikNowych_ = 0;
@@ -82,9 +84,9 @@ TForm_1QX::~TForm_1QX()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     setAcceptDrops(false);
     edytor_->OdlaczDokument();
-    // The layers frame ends its cell editing and the library frame clears
-    // itself here, once they exist. This copy's undo snapshots go with their
-    // folder.
+    frmWarstwy_->ZakonczEdycje();
+    // The library frame clears itself here, once it exists. This copy's undo
+    // snapshots go with their folder.
     historia_.reset();
     if (instancja() == this)
         instancja() = nullptr;

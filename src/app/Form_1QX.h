@@ -25,6 +25,7 @@ class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
 class TFrmEdytor;
+class TFrmWarstwy;
 
 class TForm_1QX : public QMainWindow {
     Q_OBJECT
@@ -88,6 +89,11 @@ public:
     void SetCurrentLayerId(const QDomElement& layer, int row);
     // One flag per row: 0 normal, +1 hidden, +2 blocked.
     void SetLayerItemStates(const QList<int>& flags);
+    // The layers frame in the side panel's "Warstwy" section.
+    TFrmWarstwy* FrmWarstwy() const { return frmWarstwy_; }
+    // Makes row the current layer and moves the selection into it; the
+    // drawing is marked modified only when something moved.
+    void PrzeniesNaWarstwe(int row);
     QMenu* MenuPrzeniesNaWarstwe() const { return mnuPrzeniesNaWarstwe_; }
     QMenu* PopupPrzeniesNaWarstwe() const { return popPrzeniesNaWarstwe_; }
     QMenu* PopmenuEdytor() const { return popmenuEdytor_; }
@@ -150,9 +156,10 @@ private:
     void aLPomocExecute();
     void OtworzStrone(const QString& url);
     void UstawAdresyWWW(const QString& strona, const QString& producent);
-    void PokazWarstwyDokumentu();
-    void WybierzWarstwe(int row);
-    void PrzeniesNaWarstwe(int row);
+    // The layers frame (Form_1QX_ListyWarstw.cpp).
+    void UtworzPanelWarstw();
+    // The "Warstwa" menu and the move-one-layer actions.
+    void PolaczAkcjeWarstw();
 
     void UtworzPanelMapy();
 
@@ -198,6 +205,7 @@ private:
     QMenu* mnuPrzeniesNaWarstwe_ = nullptr;
     QMenu* popPrzeniesNaWarstwe_ = nullptr;
     TPanelMapy* panelMapy_ = nullptr;
+    TFrmWarstwy* frmWarstwy_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

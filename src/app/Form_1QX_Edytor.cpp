@@ -4,9 +4,9 @@
 
 #include "app/OpcjeNarzedzi.h"
 #include "app/PasekStanu.h"
-#include "document/FunXML.h"
 #include "editor/FrmEdytor.h"
 #include "editor/Kanal.h"
+#include "layers/FrmWarstwy.h"
 #include "shared/TDM.h"
 
 #include <QAction>
@@ -15,15 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-// The layer the drawing names as current ("ALayer"), else its last layer.
-QDomNode AktualnaWarstwa(const QDomElement& korzen)
-{
-    const QDomNode wskazana = TFunXML::FindById(korzen, korzen.attribute(QStringLiteral("ALayer")));
-    if (wskazana.nodeName() == QLatin1String("Layer"))
-        return wskazana;
-    return korzen.lastChildElement(QStringLiteral("Layer"));
-}
 
 QPoint SrodekRamki(const QWidget& ramka) { return QPoint(ramka.width() / 2, ramka.height() / 2); }
 
@@ -56,7 +47,6 @@ void TForm_1QX::PodlaczEdytor(bool dopasuj)
             OnEditorNotify(command, parameter, node);
         },
         dopasuj);
-    edytor_->UstawWarstwe(AktualnaWarstwa(dokument_.documentElement()));
     for (const TOpcjaNarzedzi& opcja : OpcjeNarzedzi())
         edytor_->UstawOpcje(opcja.Klucz, Akcja(opcja.Akcja)->isChecked());
     edytor_->Polecenie(Kanal::LiczbaSegmentow, QString::number(pasekStanu_->LiczbaSegmentow()->value()));
@@ -68,9 +58,9 @@ void TForm_1QX::OnEditorNotify(const QString& command, const QString& parameter,
         MarkModified();
     else if (command == Kanal::KomponentyOnOff)
         RefreshActions(parameter != Kanal::Wylacz);
-    else if (command == Kanal::ElementAktualny) {
-        // The layers frame shows the element's layer, once it exists.
-    } else if (command.startsWith(Kanal::PrefiksStatusBar))
+    else if (command == Kanal::ElementAktualny)
+        frmWarstwy_->PokazWarstweElementu(node);
+    else if (command.startsWith(Kanal::PrefiksStatusBar))
         SetStatusText(command, parameter);
     else if (command.startsWith(Kanal::PrefiksPokazPopmenu))
         ShowEditorPopup(command, parameter);

@@ -99,6 +99,8 @@ void TFrmEdytor::PoWyborzeNarzedzia()
         return;
     sesja_.Zaznaczenie.Wyczysc();
     sesja_.AktualnyElement = sesja_.TworzonyElement = QDomNode();
+    for (TGrip& uchwyt : sesja_.Uchwyty)
+        uchwyt.Clear();
     ZmianaZaznaczenia(true);
     // The hit areas (and, for a creation tool, the snap candidates) are
     // rebuilt here once picking and snapping join the session.
@@ -108,14 +110,6 @@ void TFrmEdytor::UstawOpcje(const QString& nazwa, bool wartosc)
 {
     if (sesja_.Opcje.Ustaw(nazwa, wartosc))
         update();
-}
-
-void TFrmEdytor::UstawWarstwe(const QDomNode& warstwa)
-{
-    // Leaving an entered group comes with group editing; until a group can
-    // be entered there is none to leave.
-    sesja_.AktualnaWarstwa = warstwa;
-    sesja_.Kontener = warstwa.isNull() ? sesja_.Korzen : warstwa;
 }
 
 bool TFrmEdytor::MoznaUsunac() const

@@ -48,7 +48,12 @@ public:
     // unknown name is reported. Inside a canvas handler it waits for it.
     void UstawNarzedzie(const QString& nazwa) override;
     void UstawOpcje(const QString& nazwa, bool wartosc);
+    // Leaves any entered group; new objects then go into warstwa.
     void UstawWarstwe(const QDomNode& warstwa);
+    QDomNode AktualnaWarstwa() const { return sesja_.AktualnaWarstwa; }
+    // Moves the selection to the top of the current layer. False, changing
+    // nothing, without a selection or when the layer is hidden or locked.
+    bool PrzeniesNaWarstwe();
     void Polecenie(const QString& polecenie, const QString& p1 = {}, const QString& p2 = {});
     void Dopasuj(bool tylkoZaznaczenie, float margines);
     void Powieksz(QPoint kotwica, int kierunek, bool szybko);
@@ -133,6 +138,12 @@ private:
     void UstawLiczbeSegmentow(const QString& tekst);
     void ZaznaczWszystko();
     void UsunLiniePomocnicze();
+    // The object under creation goes, and a busy state (a drag) gives way
+    // to the tool's own.
+    void PrzerwijRysowanie();
+    // The document changed from outside: the current tool starts afresh,
+    // so nothing selected or in progress points into the old content.
+    void PrzeladujObraz();
 
     void PrzeladujMape();
     int RysujPasmo(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo);

@@ -11,17 +11,14 @@ void TFrmEdytor::ZbudujPolecenia()
     const auto pozniej = [this](const QString& nazwa) {
         polecenia_.Dodaj(nazwa, [this, nazwa](const QString&) { PolecenieCzesciPozniejszej(nazwa); });
     };
-    const auto stanu = [this](void (TStanNarzedzia::*hak)(TKontekstEdytora&)) {
-        return [this, hak](const QString&) { maszyna_.Obsluz([&](TStanNarzedzia& stan) { (stan.*hak)(*this); }); };
-    };
     // Snapping.
     pozniej(Kanal::BudujPunktyPrzyciagania);
     // Hit areas.
     pozniej(Kanal::GenerujAktualne);
     polecenia_.Dodaj(Kanal::ZaznaczWszystko, [this](const QString&) { ZaznaczWszystko(); });
     // Tools.
-    polecenia_.Dodaj(Kanal::PrzerwijRysowanie, stanu(&TStanNarzedzia::Przerwij));
-    polecenia_.Dodaj(Kanal::PrzeladujObraz, [this](const QString&) { UstawNarzedzie(maszyna_.Narzedzie()); });
+    polecenia_.Dodaj(Kanal::PrzerwijRysowanie, [this](const QString&) { PrzerwijRysowanie(); });
+    polecenia_.Dodaj(Kanal::PrzeladujObraz, [this](const QString&) { PrzeladujObraz(); });
     polecenia_.Dodaj(Kanal::LiczbaSegmentow, [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
     // Node editing and the style windows.
     pozniej(Kanal::EdycjaObiektu);
@@ -30,7 +27,12 @@ void TFrmEdytor::ZbudujPolecenia()
     pozniej(Kanal::ObiektTekstowyAktualizuj);
     polecenia_.Dodaj(Kanal::UsunLiniePomocnicze, [this](const QString&) { UsunLiniePomocnicze(); });
     // Groups.
-    pozniej(Kanal::WyjscieZGrupy);
+    polecenia_.Dodaj(Kanal::WyjscieZGrupy, [this](const QString&) {
+        if (sesja_.WyjdzZGrupy(true, true)) {
+            UstalZakres();
+            OdswiezWarstwy(true);
+        }
+    });
 }
 
 void TFrmEdytor::Polecenie(const QString& polecenie, const QString& p1, const QString&)

@@ -47,3 +47,16 @@ bool TSesjaEdycji::WarstwaDostepna() const
            && TFunXML::ReadBool(AktualnaWarstwa, Schemat::Visible, Schemat::Domyslne::Visible)
            && !TFunXML::ReadBool(AktualnaWarstwa, Schemat::Blocked, Schemat::Domyslne::Blocked);
 }
+
+bool TSesjaEdycji::WyjdzZGrupy(bool wszystkie, bool zaznacz)
+{
+    if (Grupa.isNull())
+        return false;
+    do {
+        AktualnyElement = zaznacz ? Grupa : QDomNode();
+        Kontener = Grupa.parentNode();
+        Grupa = Kontener.nodeName() == Schemat::Group ? Kontener : QDomNode();
+    } while (wszystkie && !Grupa.isNull());
+    Zaznaczenie.UstawJedyny(AktualnyElement);
+    return true;
+}

@@ -37,6 +37,10 @@ public:
 
     // The current layer may take new objects: it is visible and not blocked.
     bool WarstwaDostepna() const;
+    // Leaves the entered group (all of them with wszystkie); with zaznacz
+    // the group left becomes the current, only selected element, else
+    // nothing is selected. False when no group was entered.
+    bool WyjdzZGrupy(bool wszystkie, bool zaznacz);
     // The group entered for editing, else the root.
     QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }
 

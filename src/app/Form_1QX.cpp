@@ -114,14 +114,17 @@ void TForm_1QX::PierwszePokazanie()
 
 void TForm_1QX::TimerStart_OnTimer()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     timerStart_->stop();
-    const QString startupFile = WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
+    // A recovered drawing takes the window before any start-up file.
+    const bool przywrocony = OdzyskajRysunki();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString startupFile = przywrocony ? QString() : WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
     if (!startupFile.isEmpty())
         OpenDrawing(startupFile);
     // The automatic update check runs here once it exists.
     RefreshActions(true);
     QApplication::restoreOverrideCursor();
+    ZglosPominietePliki(startupFile, przywrocony);
 }
 
 void TForm_1QX::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 
 #include "app/AdresyWWW.h"
 
+#include <QDateTime>
 #include <QDomDocument>
 #include <QMainWindow>
 #include <QStringList>
@@ -19,6 +20,8 @@ class QMenu;
 class QTimer;
 struct TStanAkcji;
 class THistoriaZmian;
+class TOdzyskiwanie;
+struct TRysunekDoOdzyskania;
 class TIniFile;
 class TForm_HasloPliku;
 class TPanelBoczny;
@@ -77,6 +80,11 @@ public:
     void TakeSnapshot();
     void Cofnij();
     void Ponow();
+
+    // Crash recovery (Form_1QX_Odzyskiwanie.cpp): offers the drawings of
+    // copies that died with unsaved changes; true when one was restored
+    // into this window.
+    bool OdzyskajRysunki();
 
     // The background map section.
     TPanelMapy* PanelMapy() const { return panelMapy_; }
@@ -163,6 +171,13 @@ private:
 
     void UtworzPanelMapy();
 
+    // Crash recovery (Form_1QX_Odzyskiwanie.cpp). OpiszSesje writes the
+    // description beside the snapshots; zmiana: the drawing just changed.
+    void OpiszSesje(bool zmiana);
+    bool PrzywrocRysunek(TOdzyskiwanie& odzysk, const TRysunekDoOdzyskania& rysunek);
+    // Tells the user which files of the command line were not opened.
+    void ZglosPominietePliki(const QString& opened, bool przywrocony);
+
     // The editor frame (Form_1QX_Dokument.cpp).
     void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
 
@@ -191,6 +206,7 @@ private:
     int licznikNowych_ = 0;
     QString haslo_;
     std::unique_ptr<THistoriaZmian> historia_;
+    QDateTime czasZmiany_;
     TForm_HasloPliku* formHaslo_ = nullptr;
     QString stronaProgramu_ = AdresyWWW::stronaUrl;
     QString stronaProducenta_ = AdresyWWW::producentUrl;

@@ -139,6 +139,7 @@ bool TForm_1QX::SaveDrawing(const QString& fileName)
     if (saved) {
         plik_ = fileName;
         zmiany_ = false;
+        OpiszSesje(false);
     }
     UpdateCaption();
     return saved;

@@ -399,10 +399,13 @@ TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
     EXPECT_EQ(form->Historia().Pozycja(), 3);
     EXPECT_EQ(panel->Mapa().attribute("Opacity"), "100");
 
+    // The action refresh timer may not have fired yet on a busy machine.
+    form->RefreshNow(true);
     form->Akcja("aCofnij")->trigger();
     EXPECT_EQ(panel->AdvTrackBar1->value(), 255);
     EXPECT_EQ(panel->Label01->text(), "255");
     EXPECT_EQ(form->Historia().Pozycja(), 2) << "restoring takes no snapshot";
+    form->RefreshNow(true);
     form->Akcja("aCofnij")->trigger();
     EXPECT_TRUE(panel->Mapa().isNull());
     EXPECT_FALSE(panel->AdvTrackBar1->isEnabled());

@@ -27,6 +27,7 @@ TFrmEdytor::TPokazKomunikat& PokazKomunikat()
 
 TFrmEdytor::TFrmEdytor(QWidget* parent)
     : QWidget(parent)
+    , sesja_(QGuiApplication::styleHints()->startDragDistance())
     , maszyna_(*this, [this] { PoWyborzeNarzedzia(); })
     , pasma_([this](TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo) {
         return RysujPasmo(g, korzen, od, do_, pasmo);
@@ -65,6 +66,7 @@ void TFrmEdytor::PodlaczDokument(QDomDocument* dokument, TPowiadom powiadom, boo
     if (!sesja_.Podlacz(dokument, std::move(powiadom)))
         return;
     UtworzRastry();
+    sesja_.BudujListeObszarow();
     mapa_.Wczytaj(sesja_.WezelMapy);
     if (dopasuj) {
         sesja_.Widok.ZresetujWidok();
@@ -74,6 +76,7 @@ void TFrmEdytor::PodlaczDokument(QDomDocument* dokument, TPowiadom powiadom, boo
         RysujMape();
         OdswiezWarstwy(true);
     }
+    sesja_.BudujPunktyPrzyciagania();
     // The current tool starts afresh on the new drawing.
     maszyna_.ZmienStan(nullptr);
     setVisible(true);
@@ -102,8 +105,9 @@ void TFrmEdytor::PoWyborzeNarzedzia()
     for (TGrip& uchwyt : sesja_.Uchwyty)
         uchwyt.Clear();
     ZmianaZaznaczenia(true);
-    // The hit areas (and, for a creation tool, the snap candidates) are
-    // rebuilt here once picking and snapping join the session.
+    sesja_.BudujListeObszarow();
+    if (maszyna_.Narzedzie() != Kanal::aWybor)
+        sesja_.BudujPunktyPrzyciagania();
 }
 
 void TFrmEdytor::UstawOpcje(const QString& nazwa, bool wartosc)

@@ -138,6 +138,8 @@ private:
     void UstawLiczbeSegmentow(const QString& tekst);
     void ZaznaczWszystko();
     void UsunLiniePomocnicze();
+    // The selected objects' hit areas and frames after their change.
+    void GenerujAktualne();
     // The object under creation goes, and a busy state (a drag) gives way
     // to the tool's own.
     void PrzerwijRysowanie();
@@ -156,6 +158,9 @@ private:
     void RysujPasmoAktywne(TGPGraphics& g);
     TZdarzenieMyszy Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,
                               Qt::KeyboardModifiers modyfikatory) const;
+    // The same, snapped for a creation tool (the marker follows).
+    TZdarzenieMyszy ZdarzenieNarzedzia(QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,
+                                       Qt::KeyboardModifiers modyfikatory);
     void PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch);
 
     TSesjaEdycji sesja_;

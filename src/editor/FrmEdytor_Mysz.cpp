@@ -26,6 +26,21 @@ TZdarzenieMyszy TFrmEdytor::Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::
     return z;
 }
 
+TZdarzenieMyszy TFrmEdytor::ZdarzenieNarzedzia(QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,
+                                               Qt::KeyboardModifiers modyfikatory)
+{
+    TZdarzenieMyszy z = Zdarzenie(poz, przycisk, przyciski, modyfikatory);
+    // Creation tools work on the snapped point (Alt switches snapping off);
+    // the selection tool snaps what it moves itself.
+    if (maszyna_.Narzedzie() != Kanal::aWybor) {
+        const TPrzyciagniecie p = sesja_.Przyciaganie.PrzyciagnijMysz(poz, modyfikatory);
+        z.Przyciagniety = sesja_.KursorRysunku = p.Punkt;
+        if (p.ZnacznikZmieniony)
+            update();
+    }
+    return z;
+}
+
 void TFrmEdytor::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
@@ -36,7 +51,8 @@ void TFrmEdytor::mousePressEvent(QMouseEvent* event)
     mysz_.Wcisniecie = event->position().toPoint();
     if (event->button() == Qt::RightButton)
         przesuwanie_.Wcisniecie(mysz_.Wcisniecie);
-    const TZdarzenieMyszy z = Zdarzenie(mysz_.Wcisniecie, event->button(), event->buttons(), event->modifiers());
+    const TZdarzenieMyszy z =
+        ZdarzenieNarzedzia(mysz_.Wcisniecie, event->button(), event->buttons(), event->modifiers());
     maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Wcisniecie(z, *this); });
 }
 
@@ -58,7 +74,7 @@ void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
             ZmianaWidoku();
         }
     } else {
-        const TZdarzenieMyszy z = Zdarzenie(mysz_.Poz, Qt::NoButton, ruch.Przyciski, ruch.Modyfikatory);
+        const TZdarzenieMyszy z = ZdarzenieNarzedzia(mysz_.Poz, Qt::NoButton, ruch.Przyciski, ruch.Modyfikatory);
         maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Ruch(z, *this); });
     }
     sesja_.Powiadom(Kanal::StatusBarMousePos,
@@ -75,7 +91,8 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
         setCursor(maszyna_.Stan().Kursor());
         return;
     }
-    const TZdarzenieMyszy z = Zdarzenie(mysz_.Zwolnienie, event->button(), event->buttons(), event->modifiers());
+    const TZdarzenieMyszy z =
+        ZdarzenieNarzedzia(mysz_.Zwolnienie, event->button(), event->buttons(), event->modifiers());
     maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Zwolnienie(z, *this); });
 }
 
@@ -84,7 +101,7 @@ void TFrmEdytor::mouseDoubleClickEvent(QMouseEvent* event)
     if (!sesja_.Podlaczona())
         return;
     const TZdarzenieMyszy z =
-        Zdarzenie(event->position().toPoint(), event->button(), event->buttons(), event->modifiers());
+        ZdarzenieNarzedzia(event->position().toPoint(), event->button(), event->buttons(), event->modifiers());
     maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Dwuklik(z, *this); });
 }
 
@@ -112,6 +129,8 @@ void TFrmEdytor::wheelEvent(QWheelEvent* event)
 void TFrmEdytor::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
+    if (sesja_.Przyciaganie.UkryjZnacznik())
+        update();
     mysz_.Poz = QPoint(0, 0);
 }
 

@@ -11,10 +11,8 @@ void TFrmEdytor::ZbudujPolecenia()
     const auto pozniej = [this](const QString& nazwa) {
         polecenia_.Dodaj(nazwa, [this, nazwa](const QString&) { PolecenieCzesciPozniejszej(nazwa); });
     };
-    // Snapping.
-    pozniej(Kanal::BudujPunktyPrzyciagania);
-    // Hit areas.
-    pozniej(Kanal::GenerujAktualne);
+    polecenia_.Dodaj(Kanal::BudujPunktyPrzyciagania, [this](const QString&) { sesja_.BudujPunktyPrzyciagania(); });
+    polecenia_.Dodaj(Kanal::GenerujAktualne, [this](const QString&) { GenerujAktualne(); });
     polecenia_.Dodaj(Kanal::ZaznaczWszystko, [this](const QString&) { ZaznaczWszystko(); });
     // Tools.
     polecenia_.Dodaj(Kanal::PrzerwijRysowanie, [this](const QString&) { PrzerwijRysowanie(); });
@@ -70,14 +68,13 @@ void TFrmEdytor::ZaznaczWszystko()
 
 void TFrmEdytor::UsunLiniePomocnicze()
 {
-    if (sesja_.WezelProwadnic.isNull())
-        return;
     TZmiana zmiana(sesja_.Zmiany);
-    QDomNode& prowadnice = sesja_.WezelProwadnic;
-    while (prowadnice.hasChildNodes())
-        prowadnice.removeChild(prowadnice.firstChild());
+    // Nothing to remove is no change (and no undo snapshot).
+    if (!TPrzyciaganie::UsunLiniePomocnicze(sesja_.Korzen))
+        return;
     if (sesja_.AktualnyElement.nodeName() == Schemat::Guide)
         sesja_.AktualnyElement = QDomNode();
+    sesja_.BudujPunktyPrzyciagania();
     update();
     zmiana.Zatwierdz();
 }
@@ -87,7 +84,7 @@ void TFrmEdytor::WywolanieOkna(const QString& polecenie, const QString& p1, cons
     if (polecenie == Kanal::UstawDefWartosc)
         sesja_.WartosciDomyslne.UstawWartoscDomyslna(p1, p2, sesja_.Zaznaczenie.Lista());
     else if (polecenie == Kanal::BudujListeObszarow)
-        PolecenieCzesciPozniejszej(polecenie);
+        sesja_.BudujListeObszarow();
     else if (polecenie == Kanal::GenerujAktualne)
         Polecenie(polecenie);
     else if (polecenie == Kanal::Repaint)
@@ -96,4 +93,10 @@ void TFrmEdytor::WywolanieOkna(const QString& polecenie, const QString& p1, cons
         sesja_.Zmiany.Zmieniono(); // one snapshot even inside an edit of the editor's own
     else
         sesja_.Powiadom(polecenie, p1);
+}
+
+void TFrmEdytor::GenerujAktualne()
+{
+    sesja_.Obszary.GenerujAktualne();
+    ObliczGranice();
 }

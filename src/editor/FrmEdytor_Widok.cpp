@@ -67,6 +67,9 @@ void TFrmEdytor::UstawWidok()
 {
     sesja_.Widok.UstawRozmiar(size());
     pasma_.Uniewaznij();
+    // The grid candidates follow the view.
+    if (sesja_.Podlaczona())
+        sesja_.Przyciaganie.PrzebudujDlaWidoku(sesja_.Korzen);
 }
 
 void TFrmEdytor::OdswiezWarstwy(bool zPrzerysowaniem)

@@ -58,9 +58,11 @@ void Nakladka::RysujWlasna(TWarstwaNakladki warstwa, TGPGraphics& g, TSesjaEdycj
     case TWarstwaNakladki::Uchwyty:
         TFunGDI::DrawSelection(g, sesja.RamkiZaznaczenia, sesja.Uchwyty);
         break;
-    // The snap marker comes with snapping; the rubber band and the
-    // measurement belong to the states that show them.
     case TWarstwaNakladki::ZnacznikPrzyciagania:
+        sesja.Przyciaganie.RysujZnacznik(g);
+        break;
+    // The rubber band and the measurement belong to the states that show
+    // them.
     case TWarstwaNakladki::Ramka:
     case TWarstwaNakladki::Pomiar:
     case TWarstwaNakladki::Liczba:

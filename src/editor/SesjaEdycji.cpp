@@ -4,7 +4,9 @@
 #include "document/Schemat.h"
 #include "editor/Kanal.h"
 
-TSesjaEdycji::TSesjaEdycji()
+TSesjaEdycji::TSesjaEdycji(int progPrzeciagania)
+    : Obszary(Widok, Zaznaczenie)
+    , Przyciaganie(Widok, Opcje, Zaznaczenie, progPrzeciagania)
 {
     Zmiany.UstawZglos([this] { Powiadom(Kanal::ZmianyNaTRUE); });
 }
@@ -29,6 +31,8 @@ void TSesjaEdycji::Odlacz()
     Korzen = WezelProwadnic = WezelMapy = AktualnaWarstwa = Kontener = Grupa = QDomNode();
     AktualnyElement = TworzonyElement = QDomNode();
     Zaznaczenie.Wyczysc();
+    Obszary.Wyczysc();
+    Przyciaganie.Wyczysc();
     RamkiZaznaczenia.clear();
     for (TGrip& uchwyt : Uchwyty)
         uchwyt.Clear();

@@ -7,7 +7,9 @@
 // A new piece of shared state belongs here, never on the frame.
 
 #include "editor/KanalZmian.h"
+#include "editor/Obszary.h"
 #include "editor/OpcjeEdytora.h"
+#include "editor/Przyciaganie.h"
 #include "editor/WartosciDomyslne.h"
 #include "editor/Widok.h"
 #include "editor/Zaznaczenie.h"
@@ -24,7 +26,10 @@ public:
     // (notification name, parameter, node or null); see Kanal.h.
     using TPowiadom = std::function<void(const QString& nazwa, const QString& parametr, const QDomNode& wezel)>;
 
-    TSesjaEdycji();
+    // progPrzeciagania: the system's drag threshold in pixels.
+    explicit TSesjaEdycji(int progPrzeciagania);
+    TSesjaEdycji(const TSesjaEdycji&) = delete;
+    TSesjaEdycji& operator=(const TSesjaEdycji&) = delete;
 
     // Takes the drawing (not owned) and the host's callback; the containers
     // are looked up, nothing is selected. False when the document is empty.
@@ -41,6 +46,9 @@ public:
     // the group left becomes the current, only selected element, else
     // nothing is selected. False when no group was entered.
     bool WyjdzZGrupy(bool wszystkie, bool zaznacz);
+    // Rebuilds the hit areas of what can be picked now.
+    void BudujListeObszarow() { Obszary.BudujListeObszarow(ZakresZaznaczania()); }
+    void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen); }
     // The group entered for editing, else the root.
     QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }
 
@@ -71,8 +79,10 @@ public:
     // Every document change goes through here (one snapshot per change).
     TKanalZmian Zmiany;
 
-    // Hit areas (TObszary) and snapping (TPrzyciaganie) join here as members
-    // when their classes land; the tools then reach them through the session.
+    // Picking and snapping, over the view, selection and options above
+    // (declared after them, so built after them).
+    TObszary Obszary;
+    TPrzyciaganie Przyciaganie;
 
 private:
     TPowiadom powiadom_;

@@ -13,7 +13,7 @@ struct TZdarzenieMyszy {
     QPoint Poprzednia;             // canvas pixels at the previous processed move
     QPoint Wcisniecie;             // canvas pixels at the last button press
     TGPPointF Rysunek;             // Ekran in drawing units
-    TGPPointF Przyciagniety;       // Rysunek after snapping (Rysunek until snapping exists)
+    TGPPointF Przyciagniety;       // Rysunek snapped for a creation tool, else Rysunek
     Qt::MouseButton Przycisk = Qt::NoButton; // the button pressed or released
     Qt::MouseButtons Przyciski;    // the buttons held
     Qt::KeyboardModifiers Modyfikatory;

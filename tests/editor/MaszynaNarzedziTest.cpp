@@ -248,3 +248,24 @@ TEST_F(Narzedzia, AClickOnAHiddenLayerMakesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Narzedzia, ACreationToolWorksOnTheSnappedPoint)
+{
+    ramka.Narzedzia().Zarejestruj({ "aOdcinek", TRodzajNarzedzia::Ksztalt, [] { return std::make_unique<TStanOdcinka>(); } });
+    ramka.UstawOpcje(Kanal::SnapDoPunktow, true);
+    ramka.UstawNarzedzie("aOdcinek"); // builds the candidates: the line's ends and middle
+    Klik(QPoint(3, 3));                // (15, 15) in the drawing, nearest the end (10, 10)
+    Mysz(QEvent::MouseMove, QPoint(100, 60), Qt::NoButton);
+    Klik(QPoint(100, 60));
+    EXPECT_EQ(Warstwa().lastChildElement("Lines").attribute("Points"), "10;10,500;300");
+}
+
+TEST_F(Narzedzia, RemovingGuidesWhereThereAreNoneIsNoChange)
+{
+    ramka.Polecenie(Kanal::UsunLiniePomocnicze);
+    EXPECT_EQ(powiadomienia.count(Kanal::ZmianyNaTRUE), 0);
+}
+
+} // namespace

@@ -417,6 +417,40 @@ TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
     EXPECT_EQ(form->Historia().Pozycja(), 1);
 }
 
+TEST_F(PlikiRysunku, JednaAkcjaEdytoraToJednaMigawka)
+{
+    auto* edytor = qobject_cast<TFrmEdytor*>(form->EditorFrame());
+    ASSERT_NE(edytor, nullptr);
+    const auto komponent = [this](const QString& name, const QByteArray& points) {
+        const QString path = dir.path() + '/' + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Taktikon><Lines Id=\"x\" Points=\"" + points + "\" Closed=\"1\"/></Taktikon>");
+        return path;
+    };
+    const QStringList pliki { komponent("a.xqxc", "0;0,100;0,100;40"), komponent("b.xqxc", "0;0,60;60,0;60") };
+    const int przed = form->Historia().Pozycja();
+
+    // Two components in one drop are one change.
+    edytor->UpuscKomponenty(pliki, QPoint(200, 200));
+    ASSERT_EQ(edytor->LiczbaZaznaczonych(), 2);
+    EXPECT_EQ(form->Historia().Pozycja(), przed + 1);
+
+    // Undo restores without a snapshot of its own.
+    form->RefreshNow(true);
+    form->Akcja("aCofnij")->trigger();
+    EXPECT_EQ(form->Historia().Pozycja(), przed);
+    EXPECT_EQ(form->Historia().Szczyt(), przed + 1);
+
+    // A refused drop (the layer hidden) changes nothing and records nothing.
+    TFrmEdytor::UstawPokazKomunikat([](QWidget*, const QString&) {});
+    edytor->AktualnaWarstwa().toElement().setAttribute("Visible", "0");
+    edytor->UpuscKomponenty(pliki, QPoint(200, 200));
+    TFrmEdytor::UstawPokazKomunikat(nullptr);
+    EXPECT_EQ(form->Historia().Pozycja(), przed);
+    EXPECT_EQ(form->Historia().Szczyt(), przed + 1);
+}
+
 namespace {
 
 QByteArray zawartosc(const QString& path)

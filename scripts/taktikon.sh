@@ -3,6 +3,7 @@
 # either starts the program or runs the whole test suite.
 #   scripts/taktikon.sh run [drawing-file ...]
 #   scripts/taktikon.sh test
+#   scripts/taktikon.sh deb     (the .deb package, into build/pakiet/)
 set -euo pipefail
 # Drawing files named on the command line are relative to where the user is.
 caller_dir=$PWD
@@ -12,7 +13,9 @@ root=$PWD
 packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
           libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core poppler-utils qpdf librsvg2-bin)
+          fonts-dejavu-core poppler-utils qpdf librsvg2-bin
+          desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+          dpkg-dev)
 
 install_missing_packages() {
     local missing=() p
@@ -44,8 +47,13 @@ case "${1:-}" in
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
         ;;
+    deb)
+        install_missing_packages
+        build
+        cpack --config build/CPackConfig.cmake -B build/pakiet
+        ;;
     *)
-        echo "usage: $0 run [drawing-file ...] | test" >&2
+        echo "usage: $0 run [drawing-file ...] | test | deb" >&2
         exit 2
         ;;
 esac

@@ -3,6 +3,7 @@
 #include "app/Form_1QX.h"
 
 #include "document/HistoriaZmian.h"
+#include "app/OstatniePliki.h"
 #include "app/PasekStanu.h"
 #include "app/PlikStartowy.h"
 #include "app/Tytul.h"
@@ -52,6 +53,7 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     , foldery_(TFolderyDanych::Utworz())
     , ustawienia_(std::make_unique<TIniFile>(foldery_.PlikUstawien()))
     , historia_(std::make_unique<THistoriaZmian>(foldery_.UndoRedo))
+    , ostatnie_(std::make_unique<TOstatniePliki>())
     , timerStart_(new QTimer(this))
     , timerAkcje_(new QTimer(this))
 {
@@ -64,6 +66,8 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     mnuPrzeniesNaWarstwe_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     popPrzeniesNaWarstwe_ = popmenuEdytor_->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     PodlaczAkcje();
+    PolaczNawigacje();
+    UtworzMenuOstatnich();
     // The editor frame gets the segment count ("LiczbaSegmentow") here, and
     // the library frame goes into its section, once it exists.
     pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());
@@ -114,14 +118,17 @@ void TForm_1QX::PierwszePokazanie()
 
 void TForm_1QX::TimerStart_OnTimer()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     timerStart_->stop();
-    const QString startupFile = WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
+    // A recovered drawing takes the window before any start-up file.
+    const bool przywrocony = OdzyskajRysunki();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString startupFile = przywrocony ? QString() : WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
     if (!startupFile.isEmpty())
         OpenDrawing(startupFile);
     // The automatic update check runs here once it exists.
     RefreshActions(true);
     QApplication::restoreOverrideCursor();
+    ZglosPominietePliki(startupFile, przywrocony);
 }
 
 void TForm_1QX::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 
 #include "app/AdresyWWW.h"
 
+#include <QDateTime>
 #include <QDomDocument>
 #include <QMainWindow>
 #include <QStringList>
@@ -19,8 +20,11 @@ class QMenu;
 class QTimer;
 struct TStanAkcji;
 class THistoriaZmian;
+class TOdzyskiwanie;
+struct TRysunekDoOdzyskania;
 class TIniFile;
 class TForm_HasloPliku;
+class TOstatniePliki;
 class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
@@ -80,6 +84,11 @@ public:
     void Cofnij();
     void Ponow();
 
+    // Crash recovery (Form_1QX_Odzyskiwanie.cpp): offers the drawings of
+    // copies that died with unsaved changes; true when one was restored
+    // into this window.
+    bool OdzyskajRysunki();
+
     // The background map section.
     TPanelMapy* PanelMapy() const { return panelMapy_; }
     void SyncMapControls();
@@ -125,6 +134,9 @@ public:
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
     QComboBox* CBWarstwy() const { return cbWarstwy_; }
+    // "Ostatnio otwierane" of the file menu and the files it offers.
+    QMenu* MenuOstatnich() const { return mnuOstatnie_; }
+    const TOstatniePliki& Ostatnie() const { return *ostatnie_; }
     // The print/PDF and PNG/JPEG export windows.
     TForm_Drukuj* FormDrukuj() const { return formDrukuj_; }
     TForm_EksportPngJpg* FormEksportPngJpg() const { return formEksportPngJpg_; }
@@ -167,6 +179,24 @@ private:
     void PolaczAkcjeWarstw();
 
     void UtworzPanelMapy();
+    bool DodajMapeIDopasuj(const QString& file, QString* blad);
+
+    // Keypad keys, the zoom in the status bar, "Zakończ"
+    // (Form_1QX_Nawigacja.cpp).
+    void PolaczNawigacje();
+
+    // The recently opened drawings (Form_1QX_Ostatnie.cpp).
+    void UtworzMenuOstatnich();
+    void OdswiezMenuOstatnich();
+    void ZapamietajOstatni(const QString& fileName);
+    void OtworzOstatni(const QString& fileName);
+
+    // Crash recovery (Form_1QX_Odzyskiwanie.cpp). OpiszSesje writes the
+    // description beside the snapshots; zmiana: the drawing just changed.
+    void OpiszSesje(bool zmiana);
+    bool PrzywrocRysunek(TOdzyskiwanie& odzysk, const TRysunekDoOdzyskania& rysunek);
+    // Tells the user which files of the command line were not opened.
+    void ZglosPominietePliki(const QString& opened, bool przywrocony);
 
     // Printing and exports (Form_1QX_Eksport.cpp).
     void PodlaczEksport();
@@ -201,6 +231,7 @@ private:
     int licznikNowych_ = 0;
     QString haslo_;
     std::unique_ptr<THistoriaZmian> historia_;
+    QDateTime czasZmiany_;
     TForm_HasloPliku* formHaslo_ = nullptr;
     QString stronaProgramu_ = AdresyWWW::stronaUrl;
     QString stronaProducenta_ = AdresyWWW::producentUrl;
@@ -216,6 +247,8 @@ private:
     QMenu* popPrzeniesNaWarstwe_ = nullptr;
     TPanelMapy* panelMapy_ = nullptr;
     TFrmWarstwy* frmWarstwy_ = nullptr;
+    std::unique_ptr<TOstatniePliki> ostatnie_;
+    QMenu* mnuOstatnie_ = nullptr;
     TForm_Drukuj* formDrukuj_ = nullptr;
     TForm_EksportPngJpg* formEksportPngJpg_ = nullptr;
     QTimer* timerStart_ = nullptr;

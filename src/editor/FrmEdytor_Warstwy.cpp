@@ -1,68 +1,42 @@
 // The editor's side of the layers: the current layer, moving the selection
-// into it, leaving entered groups, and the reload after the layers panel
-// changed the document.
+// into it, and the reload after the layers panel changed the document.
 #include "editor/FrmEdytor.h"
 
 #include "document/FunXML.h"
-#include "document/Schemat.h"
 
 void TFrmEdytor::UstawWarstwe(const QDomNode& warstwa)
 {
-    const bool opuszczona = WyjdzZGrupy(true, false);
-    aktualnaWarstwa_ = warstwa;
-    kontener_ = warstwa.isNull() ? korzen_ : warstwa;
+    const bool opuszczona = sesja_.WyjdzZGrupy(true, false);
+    sesja_.AktualnaWarstwa = warstwa;
+    sesja_.Kontener = warstwa.isNull() ? sesja_.Korzen : warstwa;
     if (opuszczona)
         ZmianaZaznaczenia(false);
 }
 
-bool TFrmEdytor::WyjdzZGrupy(bool wszystkie, bool zaznacz)
-{
-    if (grupa_.isNull())
-        return false;
-    do {
-        aktualnyElement_ = zaznacz ? grupa_ : QDomNode();
-        kontener_ = grupa_.parentNode();
-        grupa_ = kontener_.nodeName() == Schemat::Group ? kontener_ : QDomNode();
-    } while (wszystkie && !grupa_.isNull());
-    zaznaczenie_.Wyczysc();
-    if (!aktualnyElement_.isNull())
-        zaznaczenie_.Dodaj(aktualnyElement_);
-    return true;
-}
-
 bool TFrmEdytor::PrzeniesNaWarstwe()
 {
-    if (!dokument_ || zaznaczenie_.Pusta() || !WarstwaDostepna())
+    if (!sesja_.Podlaczona() || sesja_.Zaznaczenie.Pusta() || !WarstwaDostepna())
         return false;
-    const TListaWezlow wezly = zaznaczenie_.Lista();
-    zaznaczenie_.Wyczysc();
+    const TListaWezlow wezly = sesja_.Zaznaczenie.Lista();
+    sesja_.Zaznaczenie.Wyczysc();
     for (const QDomNode& wezel : wezly) {
-        const QDomNode przeniesiony = TFunXML::MoveNodeInto(wezel, aktualnaWarstwa_);
-        if (wezel == aktualnyElement_)
-            aktualnyElement_ = przeniesiony;
-        zaznaczenie_.Dodaj(przeniesiony);
+        const QDomNode przeniesiony = TFunXML::MoveNodeInto(wezel, sesja_.AktualnaWarstwa);
+        if (wezel == sesja_.AktualnyElement)
+            sesja_.AktualnyElement = przeniesiony;
+        sesja_.Zaznaczenie.Dodaj(przeniesiony);
     }
-    TFunXML::RenumberXIndex(korzen_);
+    TFunXML::RenumberXIndex(sesja_.Korzen);
     ZmianaZaznaczenia(false);
     return true;
 }
 
 void TFrmEdytor::PrzerwijRysowanie()
 {
-    // A busy tool state (an object under creation, a drag) is dropped for
-    // the idle one.
-    if (stan_->Zajety())
-        UstawStan(nullptr);
+    maszyna_.Obsluz([this](TStanNarzedzia& stan) {
+        stan.Przerwij(*this);
+        if (stan.Zajety())
+            maszyna_.ZmienStan(nullptr);
+    });
 }
 
-void TFrmEdytor::PrzeladujObraz()
-{
-    // The document changed from outside: nothing selected or in progress
-    // may point into it any more, and the rasters are drawn anew.
-    PrzerwijRysowanie();
-    aktualnyElement_ = QDomNode();
-    zaznaczenie_.Wyczysc();
-    for (TGrip& uchwyt : uchwyty_)
-        uchwyt.Clear();
-    ZmianaZaznaczenia(false);
-}
+void TFrmEdytor::PrzeladujObraz() { UstawNarzedzie(maszyna_.Narzedzie()); }

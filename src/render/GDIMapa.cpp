@@ -23,41 +23,44 @@ TGPRectF rzeczywisty(const TGPRect& rect)
 
 } // namespace
 
-namespace {
-
-// The map element when it is to be drawn; its opacity (1..255) in opacity.
-QDomNode mapaDoRysowania(const QDomNode& root, int& opacity)
+TFunGDIMapa::TParametryMapy TFunGDIMapa::ParametryMapy(const QDomNode& map)
 {
-    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
-    if (map.isNull() || !TFunXML::ReadBool(map, Schemat::Visible, Schemat::Domyslne::MapVisible))
+    if (map.isNull())
         return {};
     // Opacity is a byte; anything beyond shows the picture unveiled.
-    opacity = std::clamp(TFunXML::ReadInt(map, Schemat::Opacity, Schemat::Domyslne::MapOpacity), 0, 255);
-    return opacity == 0 ? QDomNode() : map;
+    return { TFunXML::ReadBool(map, Schemat::Visible, Schemat::Domyslne::MapVisible),
+             std::clamp(TFunXML::ReadInt(map, Schemat::Opacity, Schemat::Domyslne::MapOpacity), 0, 255) };
 }
 
-} // namespace
-
-TGPImage TFunGDIMapa::DecodeBackgroundMap(const QDomNode& root)
+void TFunGDIMapa::RysujObrazMapy(TGPGraphics& g, const TGPImage& picture, int krycie, const TGPRect& rect)
 {
-    int opacity = 0;
-    const QDomNode map = mapaDoRysowania(root, opacity);
-    return map.isNull() ? TGPImage() : TGPImage(TFunXML::ReadCDataImage(map));
-}
-
-void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect)
-{
-    DrawBackgroundMap(g, root, rect, DecodeBackgroundMap(root));
-}
-
-void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect, const TGPImage& picture)
-{
-    int opacity = 0;
-    if (!picture.IsValid() || mapaDoRysowania(root, opacity).isNull())
+    if (!picture.IsValid() || krycie <= 0)
         return;
     const TGPRectF dest = rzeczywisty(rect);
     g.DrawImage(picture, dest, wPikselachMapy(rect));
     TGPPath veil;
     veil.AddRectangle(dest);
-    g.FillPath(TGPBrush::Solid(TDMKodeki::MakeColor(quint8(255 - opacity), 255, 255, 255)), veil);
+    g.FillPath(TGPBrush::Solid(TDMKodeki::MakeColor(quint8(255 - std::min(krycie, 255)), 255, 255, 255)), veil);
+}
+
+void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect)
+{
+    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
+    const TParametryMapy parametry = ParametryMapy(map);
+    if (!parametry.Rysowana())
+        return;
+    RysujObrazMapy(g, TGPImage(TFunXML::ReadCDataImage(map)), parametry.Krycie, rect);
+}
+
+TGPImage TFunGDIMapa::DecodeBackgroundMap(const QDomNode& root)
+{
+    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
+    return ParametryMapy(map).Rysowana() ? TGPImage(TFunXML::ReadCDataImage(map)) : TGPImage();
+}
+
+void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect, const TGPImage& picture)
+{
+    const TParametryMapy parametry = ParametryMapy(TFunXML::FindChild(root, Schemat::Map));
+    if (parametry.Rysowana())
+        RysujObrazMapy(g, picture, parametry.Krycie, rect);
 }

@@ -112,7 +112,7 @@ TEST_F(WarstwyEdytora, ReloadDropsSelectionAndWorkInProgress)
 {
     ramka.UstawWarstwe(Warstwa("A"));
     ramka.UstawZaznaczenie({ Element("a1") }, Element("a1"));
-    ramka.UstawStan(std::make_unique<TStanZajety>());
+    ramka.Narzedzia().ZmienStan(std::make_unique<TStanZajety>());
     ASSERT_TRUE(ramka.Zajety());
     powiadomienia.clear();
     wezly.clear();
@@ -128,7 +128,7 @@ TEST_F(WarstwyEdytora, ReloadDropsSelectionAndWorkInProgress)
 TEST_F(WarstwyEdytora, AbortDropsOnlyABusyState)
 {
     ramka.UstawZaznaczenie({ Element("a1") }, Element("a1"));
-    ramka.UstawStan(std::make_unique<TStanZajety>());
+    ramka.Narzedzia().ZmienStan(std::make_unique<TStanZajety>());
     ramka.Polecenie("PrzerwijRysowanie");
     EXPECT_FALSE(ramka.Zajety());
     EXPECT_EQ(ramka.LiczbaZaznaczonych(), 1) << "the selection stays";

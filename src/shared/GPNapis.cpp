@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTransform>
 
@@ -46,20 +47,27 @@ QPainterPath ulozWzorzec(const QString& text, const TGPFont& font, int align)
 // library loads and scales every glyph each time) and drawings repeat their
 // labels, so the pattern outlines of recent texts are kept. They depend only
 // on the text, family, style and alignment; the size is applied afterwards.
+// Shared by every thread that draws (outlines are copied, never changed).
 constexpr qsizetype kMaksWzorcow = 4096;
 
-const QPainterPath& wzorzec(const QString& text, const TGPFont& font, int align)
+QPainterPath wzorzec(const QString& text, const TGPFont& font, int align)
 {
-    thread_local QHash<QString, QPainterPath> wzorce;
+    static QMutex zamek;
+    static QHash<QString, QPainterPath> wzorce;
     const QString klucz = font.FamilyName() + QChar(0x1F) + QString::number(font.Style()) + QChar(0x1F)
         + QString::number(align) + QChar(0x1F) + text;
-    auto it = wzorce.constFind(klucz);
-    if (it == wzorce.constEnd()) {
-        if (wzorce.size() >= kMaksWzorcow)
-            wzorce.clear();
-        it = wzorce.insert(klucz, ulozWzorzec(text, font, align));
+    {
+        const QMutexLocker blokada(&zamek);
+        const auto it = wzorce.constFind(klucz);
+        if (it != wzorce.constEnd())
+            return *it;
     }
-    return *it;
+    const QPainterPath nowy = ulozWzorzec(text, font, align);
+    const QMutexLocker blokada(&zamek);
+    if (wzorce.size() >= kMaksWzorcow)
+        wzorce.clear();
+    wzorce.insert(klucz, nowy);
+    return nowy;
 }
 
 } // namespace

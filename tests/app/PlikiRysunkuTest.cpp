@@ -586,6 +586,26 @@ TEST_F(PlikiRysunku, UsuniecieLiniiPomocniczychBezLiniiNicNieZmienia)
     EXPECT_EQ(form->windowTitle(), "Nowy01  -  Taktikon");
 }
 
+// The item is on only while there is a guide for it to remove.
+TEST_F(PlikiRysunku, UsuniecieLiniiPomocniczychWlaczoneTylkoZLiniami)
+{
+    form->RefreshNow(true);
+    EXPECT_FALSE(form->Akcja("aUsunLP")->isEnabled());
+    QDomElement guides = form->Dokument().documentElement().firstChildElement(Schemat::Guides);
+    ASSERT_FALSE(guides.isNull());
+    QDomElement guide = form->Dokument().createElement(Schemat::Guide);
+    guide.setAttribute("Pos", "10;10");
+    guide.setAttribute("Angle", "0.00");
+    guides.appendChild(guide);
+    form->RefreshNow(true);
+    EXPECT_TRUE(form->Akcja("aUsunLP")->isEnabled());
+    form->Akcja("aUsunLP")->trigger();
+    EXPECT_TRUE(guides.firstChildElement(Schemat::Guide).isNull());
+    EXPECT_TRUE(form->Modified());
+    form->RefreshNow(true);
+    EXPECT_FALSE(form->Akcja("aUsunLP")->isEnabled());
+}
+
 TEST_F(PlikiRysunku, OstatnioOtwierane)
 {
     QStringList paths;

@@ -2,7 +2,8 @@
 // draw, encode, write) of the 10 000-object drawing to a 2000-pixel-wide
 // PNG, beside rsvg-convert turning the same geometry as SVG into a PNG of
 // the same size. Both run as child processes; cpuMs is their processor time
-// per iteration, so a busy machine shows in the wall time only.
+// per iteration (the program draws in strips on every processor, so its
+// processor time may exceed its wall time on an idle machine).
 #include "GlownaBenchmarku.h"
 #include "GeneratorRysunku.h"
 

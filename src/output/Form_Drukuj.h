@@ -76,7 +76,7 @@ private:
     void aEksportujExecute();
     void aWlasciwosciExecute();
     void aUstawStroneExecute();
-    void Drukuj();
+    bool Drukuj();
     void ZglosBlad(const QString& blad) const;
 
     QDomNode root_;

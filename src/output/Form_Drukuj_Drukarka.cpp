@@ -111,19 +111,20 @@ void TForm_Drukuj::AktualizujMinimaMarginesow()
 
 void TForm_Drukuj::aDrukujExecute()
 {
-    if (!drukarka_)
-        return;
-    Drukuj();
-    accept();
+    // The window stays open after a failure, so the margins can be mended.
+    if (drukarka_ && Drukuj())
+        accept();
 }
 
-void TForm_Drukuj::Drukuj()
+bool TForm_Drukuj::Drukuj()
 {
     TKursorKlepsydry klepsydra;
     drukarka_->setDocName(nazwaDokumentu_);
     QString blad;
-    if (!DrukujNa(*drukarka_, &blad))
-        ZglosBlad(blad);
+    if (DrukujNa(*drukarka_, &blad))
+        return true;
+    ZglosBlad(blad);
+    return false;
 }
 
 bool TForm_Drukuj::DrukujNa(QPrinter& printer, QString* blad)
@@ -131,6 +132,11 @@ bool TForm_Drukuj::DrukujNa(QPrinter& printer, QString* blad)
     // Painting from the paper's corner, in the device's own pixels.
     printer.setFullPage(true);
     const TPageGeometry g = GeometriaDrukarki(printer, Marginesy());
+    if (!GeometriaStrony::JestMiejsce(g)) {
+        if (blad)
+            *blad = GeometriaStrony::BrakMiejsca();
+        return false;
+    }
     // The clip grows by half a percent so hairlines on the edge are not cut.
     QRect r = g.Content;
     r.adjust(-r.width() / 200, -r.height() / 200, r.width() / 200, r.height() / 200);

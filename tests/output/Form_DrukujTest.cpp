@@ -104,6 +104,23 @@ TEST_F(Form_DrukujTest, PodgladPokazujeRysunekIMarginesy)
     okno_.hide();
 }
 
+TEST_F(Form_DrukujTest, MarginesyBezMiejscaNieDrukuja)
+{
+    QTemporaryDir dir;
+    okno_.Configure(szeroki_.documentElement(), QStringLiteral("rys"), false);
+    okno_.SBMargines(0)->setValue(150);
+    okno_.SBMargines(3)->setValue(150);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("druk.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QString blad;
+    EXPECT_FALSE(okno_.DrukujNa(printer, &blad));
+    EXPECT_EQ(blad, QStringLiteral("Marginesy nie zostawiają miejsca na rysunek."));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("druk.pdf"))));
+}
+
 TEST_F(Form_DrukujTest, UstawieniaWPliku)
 {
     QTemporaryDir dir;

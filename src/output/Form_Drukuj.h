@@ -72,6 +72,7 @@ private:
     void UstawOrientacje();
     void AktualizujMinimaMarginesow();
     void RestartPodgladu();
+    void AktualizujPrzycisk();
     void aDrukujExecute();
     void aEksportujExecute();
     void aWlasciwosciExecute();

@@ -38,16 +38,27 @@ void TForm_Drukuj::WypelnijDrukarki()
     cbDrukarka_->setEnabled(sa);
     btnWlasciwosci_->setEnabled(sa);
     btnUstawStrone_->setEnabled(sa);
-    // Printing needs a printer; the PDF export does not.
-    btnDrukujEksportuj_->setEnabled(sa || pdf_);
     if (!sa) {
         drukarka_.reset();
+        AktualizujPrzycisk();
         return;
     }
     const int domyslna = std::max<int>(0, int(nazwy.indexOf(QPrinterInfo::defaultPrinterName())));
     const QString biezaca = drukarka_ ? drukarka_->printerName() : QString();
     cbDrukarka_->setCurrentIndex(nazwy.contains(biezaca) ? int(nazwy.indexOf(biezaca)) : domyslna);
     WybierzDrukarke(cbDrukarka_->currentIndex());
+}
+
+void TForm_Drukuj::AktualizujPrzycisk()
+{
+    // Printing needs a printer (the PDF export does not), and both need
+    // room inside the margins.
+    TPageGeometry g;
+    if (pdf_ || !GeometriaDrukarki(g))
+        g = GeometriaPdf();
+    const bool miejsce = GeometriaStrony::JestMiejsce(g);
+    btnDrukujEksportuj_->setEnabled((drukarka_ || pdf_) && miejsce);
+    btnDrukujEksportuj_->setToolTip(miejsce ? QString() : GeometriaStrony::BrakMiejsca());
 }
 
 void TForm_Drukuj::WybierzDrukarke(int index)

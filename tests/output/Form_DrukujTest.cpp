@@ -116,9 +116,22 @@ TEST_F(Form_DrukujTest, MarginesyBezMiejscaNieDrukuja)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     QString blad;
+    EXPECT_FALSE(okno_.BtnDrukujEksportuj()->isEnabled());
     EXPECT_FALSE(okno_.DrukujNa(printer, &blad));
     EXPECT_EQ(blad, QStringLiteral("Marginesy nie zostawiają miejsca na rysunek."));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("druk.pdf"))));
+}
+
+TEST_F(Form_DrukujTest, EksportBezMiejscaWylaczony)
+{
+    // The PDF button goes off while the margins leave no room, and back on.
+    okno_.Configure(szeroki_.documentElement(), QStringLiteral("rys"), true);
+    ASSERT_TRUE(okno_.BtnDrukujEksportuj()->isEnabled());
+    okno_.SBMargines(1)->setValue(150);
+    okno_.SBMargines(2)->setValue(150);
+    EXPECT_FALSE(okno_.BtnDrukujEksportuj()->isEnabled());
+    okno_.SBMargines(2)->setValue(20);
+    EXPECT_TRUE(okno_.BtnDrukujEksportuj()->isEnabled());
 }
 
 TEST_F(Form_DrukujTest, UstawieniaWPliku)

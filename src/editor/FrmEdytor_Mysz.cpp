@@ -71,6 +71,7 @@ void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
         if (const auto delta = przesuwanie_.Ruch(mysz_.Poz, progPrzeciagania_)) {
             setCursor(Qt::SizeAllCursor);
             sesja_.Widok.Przesun(*delta);
+            maszyna_.Obsluz([this](TStanNarzedzia& stan) { stan.ZmianaWidoku(*this); });
             ZmianaWidoku();
         }
     } else {
@@ -88,7 +89,7 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
     mysz_.Wcisniety = false;
     mysz_.Zwolnienie = event->position().toPoint();
     if (event->button() == Qt::RightButton && przesuwanie_.Zwolnienie()) {
-        setCursor(maszyna_.Stan().Kursor());
+        UstawKursor(maszyna_.Stan().Kursor());
         return;
     }
     const TZdarzenieMyszy z =

@@ -19,7 +19,10 @@ public:
     explicit TPasekStanu(QWidget* parent);
 
     QString Tekst(int panel) const;
+    // The hint panel shows "<b>"..."</b>" in bold; everything else of the
+    // text is shown as written.
     void UstawTekst(int panel, const QString& text);
+    static QString PodpowiedzHtml(const QString& text);
     void UstawNarzedzie(const QIcon& icon, const QString& caption);
 
     // The box with its caption "Liczba segmentów:".
@@ -33,6 +36,7 @@ private:
     QLabel* obrazNarzedzia_;
     QLabel* narzedzie_;
     QLabel* tekst_;
+    QString podpowiedz_; // the hint as given, markup included
     QWidget* poleSegmentow_;
     QSpinBox* liczbaSegmentow_;
 };

@@ -71,6 +71,7 @@ void TFrmEdytor::UstawWidok()
     // The grid candidates follow the view.
     if (sesja_.Podlaczona())
         sesja_.PrzebudujDlaWidoku();
+    emit WidokZmieniony();
 }
 
 void TFrmEdytor::OdswiezWarstwy(bool zPrzerysowaniem)

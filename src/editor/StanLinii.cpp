@@ -80,6 +80,11 @@ void TStanLinii::Rozpocznij(TGPPointF p, TKontekstEdytora& k)
     punkty_ = { p, p };
     ostatni_ = p;
     zamknieta_ = false;
+    // The figure can be closed by snapping onto its start. The drawing is
+    // still as at the last full rebuild, so only grid, guides and the extra
+    // points are redone.
+    k.Sesja().DodatkowePunkty.PierwszyPunktTworzonego = p;
+    k.Sesja().PrzebudujDlaWidoku();
     const TWartosciDomyslne& w = k.Sesja().WartosciDomyslne;
     QDomElement e = NowyElement(k, element_);
     e.setAttribute(Schemat::Fill, w.Wartosc(Schemat::Fill).left(6) + QStringLiteral("00"));
@@ -87,9 +92,6 @@ void TStanLinii::Rozpocznij(TGPPointF p, TKontekstEdytora& k)
     e.setAttribute(Schemat::Points, TDMKodeki::PointListToStr(punkty_));
     e.setAttribute(Schemat::Closed, QStringLiteral("0"));
     Utworz(e, k);
-    // The figure can be closed by snapping onto its start.
-    k.Sesja().DodatkowePunkty.PierwszyPunktTworzonego = p;
-    k.Sesja().BudujPunktyPrzyciagania();
 }
 
 void TStanLinii::Klikniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)

@@ -85,6 +85,7 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!sesja_.Podlaczona())
         return;
+    koalescencja_.Dokoncz();
     mysz_.Wcisniety = false;
     mysz_.Zwolnienie = event->position().toPoint();
     if (event->button() == Qt::RightButton && przesuwanie_.Zwolnienie()) {

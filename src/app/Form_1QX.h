@@ -24,6 +24,7 @@ class TOdzyskiwanie;
 struct TRysunekDoOdzyskania;
 class TIniFile;
 class TForm_HasloPliku;
+class TOstatniePliki;
 class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
@@ -131,6 +132,9 @@ public:
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
     QComboBox* CBWarstwy() const { return cbWarstwy_; }
+    // "Ostatnio otwierane" of the file menu and the files it offers.
+    QMenu* MenuOstatnich() const { return mnuOstatnie_; }
+    const TOstatniePliki& Ostatnie() const { return *ostatnie_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -170,6 +174,17 @@ private:
     void PolaczAkcjeWarstw();
 
     void UtworzPanelMapy();
+    bool DodajMapeIDopasuj(const QString& file, QString* blad);
+
+    // Keypad keys, the zoom in the status bar, "Zakończ"
+    // (Form_1QX_Nawigacja.cpp).
+    void PolaczNawigacje();
+
+    // The recently opened drawings (Form_1QX_Ostatnie.cpp).
+    void UtworzMenuOstatnich();
+    void OdswiezMenuOstatnich();
+    void ZapamietajOstatni(const QString& fileName);
+    void OtworzOstatni(const QString& fileName);
 
     // Crash recovery (Form_1QX_Odzyskiwanie.cpp). OpiszSesje writes the
     // description beside the snapshots; zmiana: the drawing just changed.
@@ -222,6 +237,8 @@ private:
     QMenu* popPrzeniesNaWarstwe_ = nullptr;
     TPanelMapy* panelMapy_ = nullptr;
     TFrmWarstwy* frmWarstwy_ = nullptr;
+    std::unique_ptr<TOstatniePliki> ostatnie_;
+    QMenu* mnuOstatnie_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

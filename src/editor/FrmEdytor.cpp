@@ -163,12 +163,4 @@ void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& akt
     ZmianaZaznaczenia(true);
 }
 
-void TFrmEdytor::ObliczGranice()
-{
-    sesja_.RamkiZaznaczenia.clear();
-    for (const QDomNode& wezel : sesja_.Zaznaczenie.Lista()) {
-        const TGPRect r = TFunGDI::NodeBounds(wezel);
-        const QRect ekran = sesja_.Widok.RysunekNaEkran(TGPRectF { float(r.X), float(r.Y), float(r.Width), float(r.Height) });
-        sesja_.RamkiZaznaczenia.push_back({ ekran.x(), ekran.y(), ekran.width(), ekran.height() });
-    }
-}
+void TFrmEdytor::ObliczGranice() { sesja_.ObliczGranice(); }

@@ -135,6 +135,7 @@ private:
     bool WarstwaDostepna() override;
     QString Narzedzie() const override { return maszyna_.Narzedzie(); }
     void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) override { maszyna_.ZmienStan(std::move(stan)); }
+    QPoint PunktGlobalny(QPoint punktPlotna) const override { return mapToGlobal(punktPlotna); }
 
     void PoWyborzeNarzedzia();
     void ZbudujPolecenia();

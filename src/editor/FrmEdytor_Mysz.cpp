@@ -90,6 +90,7 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!sesja_.Podlaczona())
         return;
+    koalescencja_.Dokoncz();
     mysz_.Wcisniety = false;
     mysz_.Zwolnienie = event->position().toPoint();
     if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button())

@@ -10,6 +10,7 @@
 #include "editor/Obszary.h"
 #include "editor/OpcjeEdytora.h"
 #include "editor/Przyciaganie.h"
+#include "editor/RozszerzenieWyboru.h"
 #include "editor/WartosciDomyslne.h"
 #include "editor/Widok.h"
 #include "editor/Zaznaczenie.h"
@@ -18,7 +19,10 @@
 #include <QDomDocument>
 #include <QDomNode>
 
+#include <QRect>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TSesjaEdycji {
@@ -54,6 +58,14 @@ public:
     // The group entered for editing, else the root.
     QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }
 
+    // The frames of the selected objects and their union, from their hit
+    // areas (an object without one adds nothing).
+    void ObliczGranice();
+    // Translates every selected object (a group through its members) and
+    // refreshes their hit areas and the bounds. No notification: the
+    // caller's change says it.
+    void PrzesunZaznaczenie(float dx, float dy);
+
     // The drawing (not owned) and its parts.
     QDomDocument* Dokument = nullptr;
     QDomNode Korzen;
@@ -70,6 +82,13 @@ public:
     // Screen frames of the selected objects and the grips around their union.
     std::vector<TGPRect> RamkiZaznaczenia;
     TSelectionGrips Uchwyty {};
+    // Union of the selected objects' bounds (drawing units) and its screen
+    // rectangle; empty without a selection.
+    TGPRectF ProstokatZaznaczenia;
+    QRect EkranZaznaczenia;
+    // Node editing and the scale-to mode, consulted first by the selection
+    // tool; null while no part provides them.
+    std::unique_ptr<TRozszerzenieWyboru> RozszerzenieWyboru;
 
     TWartosciDomyslne WartosciDomyslne;
     TOpcjeEdytora Opcje;

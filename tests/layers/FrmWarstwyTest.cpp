@@ -331,6 +331,21 @@ TEST_F(Warstwy, ADoubleClickRenamesAndTheNameIsStoredTrimmed)
     ASSERT_TRUE(ramka.Edytuje());
     ramka.ZakonczEdycje();
     EXPECT_EQ(zmiany, 1);
+
+    // Nor does a blank one: the layer keeps its name.
+    Dwuklik(ramka.SG1->viewport(), Srodek(3, TFrmWarstwy::kolNazwa));
+    ASSERT_TRUE(ramka.Edytuje());
+    editor = nullptr;
+    // The closed editor may still wait for its deletion: take the open one.
+    for (QLineEdit* line : ramka.SG1->viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            editor = line;
+    ASSERT_NE(editor, nullptr);
+    editor->setText("   ");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ramka.Edytuje(); }));
+    EXPECT_EQ(ramka.WarstwaWiersza(3).attribute("Name"), "Nowa nazwa");
+    EXPECT_EQ(zmiany, 1);
 }
 
 TEST_F(Warstwy, ANameBeingTypedStaysWithTheDrawingThatGoes)

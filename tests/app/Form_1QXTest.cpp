@@ -227,14 +227,12 @@ TEST_F(Form1QX, StartOtwieraOstatniPlikTylkoGdyAutoPlik)
 
 TEST_F(Form1QX, UszkodzonyPlikZgloszonyINowyRysunek)
 {
-    std::vector<QString> codes;
-    TDM::UstawPokazOstrzezenie([&](const QString& code, const QString&) { codes.push_back(code); });
+    taktikon::test::Raporty raporty;
     const QString broken = UtworzRysunek("zly.xqx", "<Taktikon><Guides></Taktikon>");
     TForm_1QX form;
     Pokaz(form);
     EXPECT_FALSE(form.OpenDrawing(broken));
-    TDM::UstawPokazOstrzezenie({});
-    EXPECT_EQ(codes, std::vector<QString> { "U1.OP.592" });
+    EXPECT_EQ(raporty.kody, QStringList { "U1.OP.592" });
     EXPECT_EQ(form.CurrentFileName(), "Nowy02");
 }
 

@@ -111,16 +111,11 @@ protected:
     void SetUp() override
     {
         QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
-        TDM::UstawPokazOstrzezenie([this](const QString& code, const QString&) { kody << code; });
         form = std::make_unique<TForm_1QX>();
         form->show();
         QTest::qWait(150);
     }
-    void TearDown() override
-    {
-        form.reset();
-        TDM::UstawPokazOstrzezenie({});
-    }
+    void TearDown() override { form.reset(); }
 
     // A drawing with one change: the name of its layer "Warstwa 1".
     void ZmienWarstwe(const QString& name)
@@ -130,7 +125,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QStringList kody;
+    taktikon::test::Raporty raporty;
     std::unique_ptr<TForm_1QX> form;
 };
 
@@ -187,7 +182,7 @@ TEST_F(PlikiRysunku, ZapisJakoZqxIPonowneOtwarcieWielkimiLiterami)
     }
     EXPECT_EQ(nazwaWarstwy(form->Dokument()), name);
     EXPECT_EQ(form->windowTitle(), "RYSUNEK.ZQX  -  Taktikon");
-    EXPECT_TRUE(kody.isEmpty());
+    EXPECT_TRUE(raporty.kody.isEmpty());
 }
 
 TEST_F(PlikiRysunku, ZleHasloZostawiaRysunek)
@@ -205,7 +200,7 @@ TEST_F(PlikiRysunku, ZleHasloZostawiaRysunek)
     EXPECT_EQ(nazwaWarstwy(form->Dokument()), "moja");
     EXPECT_EQ(form->CurrentFileName(), before);
     EXPECT_TRUE(form->Modified());
-    EXPECT_TRUE(kody.isEmpty());
+    EXPECT_TRUE(raporty.kody.isEmpty());
 
     // Cancelling the password window changes nothing at all.
     {
@@ -230,7 +225,7 @@ TEST_F(PlikiRysunku, NieudanyZapisZachowujeNazweIZmiany)
     blocker.close();
 
     EXPECT_FALSE(form->SaveDrawing(path));
-    EXPECT_EQ(kody, QStringList{ "U1.SD.1" });
+    EXPECT_EQ(raporty.kody, QStringList{ "U1.SD.1" });
     EXPECT_EQ(form->CurrentFileName(), path);
     EXPECT_TRUE(form->Modified());
     EXPECT_TRUE(form->windowTitle().startsWith('*'));

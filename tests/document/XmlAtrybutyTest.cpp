@@ -4,7 +4,7 @@
 #include "document/Schemat.h"
 #include "support/TestSupport.h"
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 
 namespace {
 
@@ -15,7 +15,7 @@ const char* const Obiekt = R"(<Taktikon><Lines Id="Lines1" A="1" B="true" I="12"
 
 TEST(XmlAtrybuty, ReadBoolIntFloatText)
 {
-    const QDomDocument document = dokument(Obiekt);
+    const QDomDocument document = rysunek(Obiekt);
     const QDomNode node = document.documentElement().firstChild();
     struct BoolRow {
         const char* name;
@@ -58,7 +58,7 @@ TEST(XmlAtrybuty, ReadBoolIntFloatText)
 
 TEST(XmlAtrybuty, NullAndNonElementNodesGiveDefaults)
 {
-    const QDomDocument document = dokument("<Taktikon><!--c--></Taktikon>");
+    const QDomDocument document = rysunek("<Taktikon><!--c--></Taktikon>");
     for (const QDomNode& node : { QDomNode(), document.documentElement().firstChild(), QDomNode(document) }) {
         EXPECT_EQ(TFunXML::ReadText(node, "Id", "d"), "d");
         EXPECT_TRUE(TFunXML::ReadBool(node, "Visible", true));
@@ -74,7 +74,7 @@ TEST(XmlAtrybuty, NullAndNonElementNodesGiveDefaults)
 
 TEST(XmlAtrybuty, SchemaDefaultsOfABareDocument)
 {
-    const QDomDocument document = dokument("<Taktikon><Layer/><Lines/><Map/></Taktikon>");
+    const QDomDocument document = rysunek("<Taktikon><Layer/><Lines/><Map/></Taktikon>");
     const QDomElement root = document.documentElement();
     const QDomNode layer = root.firstChild();
     const QDomNode lines = layer.nextSibling();
@@ -98,7 +98,7 @@ TEST(XmlAtrybuty, SchemaDefaultsOfABareDocument)
 TEST(XmlAtrybuty, WritersUseTheCodecTexts)
 {
     taktikon::test::ScopedLocale polish{ QLocale(QLocale::Polish) };
-    QDomDocument document = dokument("<Taktikon><Text/></Taktikon>");
+    QDomDocument document = rysunek("<Taktikon><Text/></Taktikon>");
     const QDomElement text = document.documentElement().firstChildElement();
     TFunXML::WritePoint(text, Schemat::Pos, { 12.5f, -3.25f });
     TFunXML::WritePen(text, Schemat::Pen, { 0xFF000000, 1.5f, 1 });

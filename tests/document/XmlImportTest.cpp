@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 using taktikon::test::idyDzieci;
 
 namespace {
@@ -31,9 +31,9 @@ int numerId(const QString& id)
 
 TEST(XmlImport, ImportNodeCopiesTheTreeAndKeepsIds)
 {
-    QDomDocument source = dokument(R"(<Other><Group Id="G" XIndex="7"><!--c--><Lines Id="A" Points="1;2,3;4">
+    QDomDocument source = rysunek(R"(<Other><Group Id="G" XIndex="7"><!--c--><Lines Id="A" Points="1;2,3;4">
         </Lines><Map><![CDATA[QUJD]]></Map></Group></Other>)");
-    QDomDocument document = dokument(R"(<Taktikon LastId="5"><Layer Id="L"><Text Id="T"/><!--x--></Layer></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="5"><Layer Id="L"><Text Id="T"/><!--x--></Layer></Taktikon>)");
     const QDomNode layer = document.documentElement().firstChild();
     const QDomElement copy = TFunXML::ImportNode(document, layer, source.documentElement().firstChild());
     ASSERT_FALSE(copy.isNull());
@@ -50,7 +50,7 @@ TEST(XmlImport, ImportNodeCopiesTheTreeAndKeepsIds)
 
 TEST(XmlImport, AssignNewIdsInDocumentOrder)
 {
-    QDomDocument document = dokument(R"(<Taktikon LastId="9"><Layer Id="L"><Group Id="G"><Lines Id="A"/>
+    QDomDocument document = rysunek(R"(<Taktikon LastId="9"><Layer Id="L"><Group Id="G"><Lines Id="A"/>
         <Group Id="H"><Arc Id="B"/></Group></Group></Layer></Taktikon>)");
     const QDomElement root = document.documentElement();
     const QDomNode group = TFunXML::FindById(root, "G");
@@ -72,7 +72,7 @@ TEST(XmlImport, InsertComponentFileMakesOneGroupWithFreshIds)
   <Text Id="Text4" Text="Gaśnica"/>
 </Taktikon>
 )");
-    QDomDocument document = dokument(R"(<Taktikon LastId="7"><Layer Id="Layer0"/></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="7"><Layer Id="Layer0"/></Taktikon>)");
     const QDomNode layer = document.documentElement().firstChild();
     QString blad;
     const QDomElement group = TFunXML::InsertComponentFile(document, layer, path, &blad);
@@ -89,7 +89,7 @@ TEST(XmlImport, InsertComponentFileMakesOneGroupWithFreshIds)
 TEST(XmlImport, DamagedComponentLeavesTheDocumentUnchanged)
 {
     const QString damaged = zapiszPlik("Uszkodzony.xqxc", "<Taktikon><Lines Id=\"Lines1\"><Text></Taktikon>");
-    QDomDocument document = dokument(R"(<Taktikon LastId="7"><Layer Id="Layer0"><Lines Id="Lines3"/></Layer></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="7"><Layer Id="Layer0"><Lines Id="Lines3"/></Layer></Taktikon>)");
     const QByteArray before = Rysunek::DoTekstu(document);
     const QDomNode layer = document.documentElement().firstChild();
     for (const QString& path : { damaged, taktikon::test::dataDir() + "/Brak.xqxc" }) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 using taktikon::test::idyDzieci;
 
 namespace {
@@ -20,7 +20,7 @@ QDomNode wezel(const QDomDocument& document, const QString& id)
 
 TEST(XmlStruktura, NewIdSharesOneCounter)
 {
-    QDomDocument document = dokument("<Taktikon/>");
+    QDomDocument document = rysunek("<Taktikon/>");
     const QDomElement root = document.documentElement();
     EXPECT_EQ(TFunXML::NewId(root, "Layer"), "Layer0");
     EXPECT_EQ(root.attribute("LastId"), "0");
@@ -56,7 +56,7 @@ TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
         { "B", "to first", toEdge(true), { "B", "A", "C" } },
     };
     for (const Row& row : rows) {
-        const QDomDocument document = dokument(Warstwa);
+        const QDomDocument document = rysunek(Warstwa);
         const QDomNode layer = wezel(document, "L");
         const QDomNode moved = row.apply(wezel(document, row.id));
         EXPECT_EQ(idyDzieci(layer), row.order) << row.id << " " << row.move;
@@ -68,7 +68,7 @@ TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
 TEST(XmlStruktura, MoveNodeByCountsElementsOnly)
 {
     const QDomDocument document =
-        dokument(R"(<Taktikon><Layer Id="L"><Lines Id="A"/><!--x--><Lines Id="B"/><!--y--></Layer></Taktikon>)");
+        rysunek(R"(<Taktikon><Layer Id="L"><Lines Id="A"/><!--x--><Lines Id="B"/><!--y--></Layer></Taktikon>)");
     TFunXML::MoveNodeBy(wezel(document, "A"), 1);
     EXPECT_EQ(idyDzieci(wezel(document, "L")), QStringList({ "B", "A" }));
     EXPECT_EQ(wezel(document, "L").childNodes().count(), 2);
@@ -76,7 +76,7 @@ TEST(XmlStruktura, MoveNodeByCountsElementsOnly)
 
 TEST(XmlStruktura, MoveNodeInto)
 {
-    const QDomDocument document = dokument(
+    const QDomDocument document = rysunek(
         R"(<Taktikon><Layer Id="L"><Lines Id="A"/><Group Id="G"><Arc Id="H"/></Group></Layer><Layer Id="M"/></Taktikon>)");
     const QDomNode moved = TFunXML::MoveNodeInto(wezel(document, "A"), wezel(document, "G"));
     EXPECT_EQ(moved.parentNode(), wezel(document, "G"));
@@ -95,7 +95,7 @@ TEST(XmlStruktura, MoveNodeInto)
 
 TEST(XmlStruktura, PruneAndDelete)
 {
-    QDomDocument document = dokument("<Map><!--c--><?pi x?><![CDATA[QUJD]]><Lines/></Map>");
+    QDomDocument document = rysunek("<Map><!--c--><?pi x?><![CDATA[QUJD]]><Lines/></Map>");
     QDomElement map = document.documentElement();
     map.appendChild(document.createTextNode("  \n"));
     TFunXML::PruneNonElements(map);
@@ -121,7 +121,7 @@ TEST(XmlStruktura, RemoveIfEmptyText)
         { R"(<Lines Id="T" Text=""/>)", false },
     };
     for (const Row& row : rows) {
-        const QDomDocument document = dokument(QByteArray("<Layer>") + row.element + "</Layer>");
+        const QDomDocument document = rysunek(QByteArray("<Layer>") + row.element + "</Layer>");
         EXPECT_EQ(TFunXML::RemoveIfEmptyText(document.documentElement().firstChild()), row.removed) << row.element;
         EXPECT_EQ(document.documentElement().hasChildNodes(), !row.removed);
     }
@@ -130,7 +130,7 @@ TEST(XmlStruktura, RemoveIfEmptyText)
 
 TEST(XmlStruktura, RenumberXIndexInPreOrder)
 {
-    QDomDocument document = dokument(R"(<Taktikon><Guides><Guide Id="g"/></Guides><Layer Id="L"><Group Id="G">
+    QDomDocument document = rysunek(R"(<Taktikon><Guides><Guide Id="g"/></Guides><Layer Id="L"><Group Id="G">
         <Lines Id="A"/><![CDATA[x]]><Group Id="H"><Arc Id="B"/></Group></Group><Text Id="C"/></Layer></Taktikon>)");
     const QDomElement root = document.documentElement();
     TFunXML::RenumberXIndex(root);

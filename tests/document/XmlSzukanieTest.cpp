@@ -2,7 +2,7 @@
 
 #include "document/FunXML.h"
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 
 namespace {
 
@@ -13,7 +13,7 @@ const char* const Zagniezdzony = R"(<Taktikon><Guides/><Layer Id="L0"/><Layer Id
 
 TEST(XmlSzukanie, FindOutermostThroughNestedGroups)
 {
-    const QDomDocument document = dokument(Zagniezdzony);
+    const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
     const QDomNode lines = TFunXML::FindById(root, "A");
     struct Row {
@@ -28,7 +28,7 @@ TEST(XmlSzukanie, FindOutermostThroughNestedGroups)
 
 TEST(XmlSzukanie, FindByIdAndIndex)
 {
-    const QDomDocument document = dokument(Zagniezdzony);
+    const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
     const QDomNode first = TFunXML::FindById(root, "A");
     EXPECT_EQ(first, TFunXML::FindById(root, "G2").firstChild());
@@ -48,7 +48,7 @@ TEST(XmlSzukanie, FindByIdAndIndex)
 
 TEST(XmlSzukanie, FindChild)
 {
-    const QDomDocument document = dokument(Zagniezdzony);
+    const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
     EXPECT_EQ(TFunXML::FindChild(root, "Layer").toElement().attribute("Id"), "L0");
     EXPECT_EQ(TFunXML::FindChild(root, "Guides").nodeName(), "Guides");

@@ -1,6 +1,6 @@
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "render/FunGDI.h"
 #include "support/TestSupport.h"
 

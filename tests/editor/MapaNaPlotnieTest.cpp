@@ -3,7 +3,7 @@
 // everywhere, and a set one looks alike on the canvas and in an export.
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/MapaTla.h"
 #include "render/FunGDI.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "app/TabelaAkcji.h"
 #include "editor/Kanal.h"
 #include "editor/StanDwaKlikniecia.h"

@@ -1,6 +1,6 @@
 #include "editor/Przyciaganie.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // commands the layers panel sends after it changed the document.
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 #include "support/TestSupport.h"
 

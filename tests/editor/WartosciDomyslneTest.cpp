@@ -1,6 +1,6 @@
 #include "editor/WartosciDomyslne.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,10 @@
 #include "support/TestSupport.h"
 
+#include "document/Rysunek.h"
+#include "shared/Dziennik.h"
+
+#include <gtest/gtest.h>
+
 #include <clocale>
 
 namespace taktikon::test {
@@ -8,6 +13,28 @@ QString dataDir()
 {
     return qEnvironmentVariable("TAKTIKON_DATA_DIR");
 }
+
+QDomDocument rysunek(const QByteArray& xml)
+{
+    QDomDocument document;
+    QString blad;
+    EXPECT_TRUE(Rysunek::ZTekstu(xml, document, &blad)) << blad.toStdString() << "\n" << xml.toStdString();
+    return document;
+}
+
+QDomDocument rysunek(const QString& xml) { return rysunek(xml.toUtf8()); }
+
+QDomDocument rysunek(const char* xml) { return rysunek(QByteArray(xml)); }
+
+Raporty::Raporty()
+{
+    TDMDziennik::UstawPokazOstrzezenie([this](const QString& code, const QString& message) {
+        kody << code;
+        wiadomosci << message;
+    });
+}
+
+Raporty::~Raporty() { TDMDziennik::UstawPokazOstrzezenie({}); }
 
 ScopedLocale::ScopedLocale(const QLocale& locale)
     : previous_(QLocale())

@@ -28,6 +28,10 @@ public:
     // A recorded move is waiting for the timer.
     bool Oczekuje() const { return powtorka_.isActive(); }
     void Zatrzymaj();
+    // The replay timer and the one that ends the recording once the queued
+    // events are through (tests fire them at once).
+    QTimer& TimerPowtorki() { return powtorka_; }
+    QTimer& TimerPompy() { return pompa_; }
 
 private:
     void Przetworz(const TRuch& ruch);

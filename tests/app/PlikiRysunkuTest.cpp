@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,10 @@ protected:
         QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
         form = std::make_unique<TForm_1QX>();
         form->show();
-        QTest::qWait(150);
+        QCoreApplication::processEvents();
+        // Unless the events above let it fire on its own already.
+        taktikon::test::OdpalTimer(*form, "TimerStart");
+        ASSERT_FALSE(form->findChild<QTimer*>("TimerStart")->isActive());
     }
     void TearDown() override { form.reset(); }
 
@@ -390,7 +394,7 @@ TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
     // Dragging the bar: one snapshot for the whole sweep.
     for (int position = 255; position >= 100; --position)
         panel->AdvTrackBar1->setValue(position);
-    QTest::qWait(150);
+    EXPECT_TRUE(taktikon::test::OdpalTimer(*panel, "TimerUstawParamMapy"));
     EXPECT_EQ(form->Historia().Pozycja(), 3);
     EXPECT_EQ(panel->Mapa().attribute("Opacity"), "100");
 
@@ -405,7 +409,7 @@ TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
     EXPECT_TRUE(panel->Mapa().isNull());
     EXPECT_FALSE(panel->AdvTrackBar1->isEnabled());
     EXPECT_FALSE(panel->btnMapaUsun->isEnabled());
-    QTest::qWait(30);
+    taktikon::test::OdpalTimer(*panel, "TimerUstawParamMapy"); // a change waiting to be recorded, if any
     EXPECT_EQ(form->Historia().Pozycja(), 1);
 }
 

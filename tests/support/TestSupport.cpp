@@ -3,6 +3,10 @@
 #include "document/Rysunek.h"
 #include "shared/Dziennik.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <QTimerEvent>
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -35,6 +39,21 @@ Raporty::Raporty()
 }
 
 Raporty::~Raporty() { TDMDziennik::UstawPokazOstrzezenie({}); }
+
+bool OdpalTimer(QTimer& timer)
+{
+    if (!timer.isActive())
+        return false;
+    QTimerEvent zdarzenie(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &zdarzenie);
+    return true;
+}
+
+bool OdpalTimer(const QObject& wlasciciel, const QString& nazwa)
+{
+    auto* timer = wlasciciel.findChild<QTimer*>(nazwa);
+    return timer && OdpalTimer(*timer);
+}
 
 ScopedLocale::ScopedLocale(const QLocale& locale)
     : previous_(QLocale())

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+class QTimer;
+
 namespace taktikon::test {
 
 // The data folder this test process was given (TAKTIKON_DATA_DIR).
@@ -34,6 +37,14 @@ public:
     QStringList kody;
     QStringList wiadomosci;
 };
+
+// Runs a running timer's time-out now, as the event loop would when its
+// time is up (a single-shot timer stops first). Tests fire timers this way
+// instead of waiting for them. False, firing nothing, when it is not running.
+bool OdpalTimer(QTimer& timer);
+// The same for the owner's descendant timer of that object name (false also
+// when there is none).
+bool OdpalTimer(const QObject& wlasciciel, const QString& nazwa);
 
 // Switches the default locale for the lifetime of the object, so code that
 // must not depend on the user's regional format can be checked under a

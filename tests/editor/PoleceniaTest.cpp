@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Polecenia, RunsTheHandlerOfTheExactName)
+TEST(Polecenia, WykonujeObslugeDokladnieTejNazwy)
 {
     TPolecenia polecenia;
     QStringList wywolania;
@@ -20,7 +20,7 @@ TEST(Polecenia, RunsTheHandlerOfTheExactName)
     EXPECT_EQ(polecenia.Nazwy(), (QStringList { "LiczbaSegmentow", "ZaznaczWszystko" }));
 }
 
-TEST(Polecenia, AnUnknownNameIsReported)
+TEST(Polecenia, NieznanaNazwaZgloszona)
 {
     TPolecenia polecenia;
     bool wywolane = false;

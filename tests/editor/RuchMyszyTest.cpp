@@ -11,7 +11,7 @@ using TRuch = TKoalescencjaRuchu::TRuch;
 
 using taktikon::test::OdpalTimer;
 
-TEST(KoalescencjaRuchu, MovesWithoutModifiersAreAllProcessed)
+TEST(KoalescencjaRuchu, RuchyBezModyfikatorowPrzetwarzaneWszystkie)
 {
     QList<QPoint> przetworzone;
     TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r.Poz; });
@@ -21,7 +21,7 @@ TEST(KoalescencjaRuchu, MovesWithoutModifiersAreAllProcessed)
     EXPECT_FALSE(k.Oczekuje());
 }
 
-TEST(KoalescencjaRuchu, QueuedMovesWithCtrlEndWithTheLastPosition)
+TEST(KoalescencjaRuchu, RuchyZCtrlWKolejceKonczaSieOstatniaPozycja)
 {
     QList<TRuch> przetworzone;
     TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r; });
@@ -42,7 +42,7 @@ TEST(KoalescencjaRuchu, QueuedMovesWithCtrlEndWithTheLastPosition)
     EXPECT_FALSE(k.Oczekuje());
 }
 
-TEST(KoalescencjaRuchu, AProcessedMoveCancelsTheReplay)
+TEST(KoalescencjaRuchu, PrzetworzonyRuchOdwolujePowtorke)
 {
     QList<QPoint> przetworzone;
     TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r.Poz; });
@@ -54,7 +54,7 @@ TEST(KoalescencjaRuchu, AProcessedMoveCancelsTheReplay)
     EXPECT_EQ(przetworzone, (QList<QPoint> { QPoint(1, 1), QPoint(3, 3) }));
 }
 
-TEST(PrzesuwanieWidoku, PansOnlyBeyondTheThreshold)
+TEST(PrzesuwanieWidoku, PrzesuwaTylkoPozaProgiem)
 {
     TPrzesuwanieWidoku p;
     p.Wcisniecie(QPoint(100, 100));

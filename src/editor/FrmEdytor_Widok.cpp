@@ -70,6 +70,7 @@ void TFrmEdytor::UstawWidok()
     // The grid candidates follow the view.
     if (sesja_.Podlaczona())
         sesja_.Przyciaganie.PrzebudujDlaWidoku(sesja_.Korzen);
+    emit WidokZmieniony();
 }
 
 void TFrmEdytor::OdswiezWarstwy(bool zPrzerysowaniem)

@@ -516,7 +516,7 @@ TEST_F(PlikiRysunku, ZleHasloInnegoPlikuNieZmieniaHaslaOtwartego)
     }
     EXPECT_EQ(form->CurrentFileName(), a);
     EXPECT_EQ(form->HasloDokumentu(), "abc");
-    EXPECT_TRUE(kody.isEmpty());
+    EXPECT_TRUE(raporty.kody.isEmpty());
 }
 
 TEST_F(PlikiRysunku, ZapisJakoBezHaslaZostawiaHasloOtwartego)

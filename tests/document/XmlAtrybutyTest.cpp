@@ -13,7 +13,7 @@ const char* const Obiekt = R"(<Taktikon><Lines Id="Lines1" A="1" B="true" I="12"
 
 } // namespace
 
-TEST(XmlAtrybuty, ReadBoolIntFloatText)
+TEST(XmlAtrybuty, OdczytLogicznychCalkowitychRzeczywistychITekstu)
 {
     const QDomDocument document = rysunek(Obiekt);
     const QDomNode node = document.documentElement().firstChild();
@@ -56,7 +56,7 @@ TEST(XmlAtrybuty, ReadBoolIntFloatText)
     EXPECT_FALSE(TFunXML::HasAttributeNamed(node, "e"));
 }
 
-TEST(XmlAtrybuty, NullAndNonElementNodesGiveDefaults)
+TEST(XmlAtrybuty, PusteIInneNizElementWezlyDajaDomyslne)
 {
     const QDomDocument document = rysunek("<Taktikon><!--c--></Taktikon>");
     for (const QDomNode& node : { QDomNode(), document.documentElement().firstChild(), QDomNode(document) }) {
@@ -72,7 +72,7 @@ TEST(XmlAtrybuty, NullAndNonElementNodesGiveDefaults)
     }
 }
 
-TEST(XmlAtrybuty, SchemaDefaultsOfABareDocument)
+TEST(XmlAtrybuty, DomyslneSchematuGolegoDokumentu)
 {
     const QDomDocument document = rysunek("<Taktikon><Layer/><Lines/><Map/></Taktikon>");
     const QDomElement root = document.documentElement();
@@ -95,7 +95,7 @@ TEST(XmlAtrybuty, SchemaDefaultsOfABareDocument)
     EXPECT_EQ(TFunXML::ReadFont(lines, Schemat::Font), (TFontDesc{ "", 10, 0 }));
 }
 
-TEST(XmlAtrybuty, WritersUseTheCodecTexts)
+TEST(XmlAtrybuty, ZapisUzywaTekstowKodekow)
 {
     taktikon::test::ScopedLocale polish{ QLocale(QLocale::Polish) };
     QDomDocument document = rysunek("<Taktikon><Text/></Taktikon>");

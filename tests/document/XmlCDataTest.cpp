@@ -9,7 +9,7 @@
 using taktikon::test::rysunek;
 using taktikon::test::Raporty;
 
-TEST(XmlCData, BytesRoundTripThroughOneCDataSection)
+TEST(XmlCData, BajtyTamIZPowrotemPrzezJednaSekcjeCData)
 {
     QByteArray everyByte;
     for (int i = 0; i < 256; ++i)
@@ -30,7 +30,7 @@ TEST(XmlCData, BytesRoundTripThroughOneCDataSection)
     }
 }
 
-TEST(XmlCData, PictureSurvivesSavingAndLoading)
+TEST(XmlCData, ObrazPrzetrwaZapisIOdczyt)
 {
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(qRgba(10, 20, 30, 255));
@@ -47,7 +47,7 @@ TEST(XmlCData, PictureSurvivesSavingAndLoading)
     EXPECT_EQ(read.pixel(1, 1), qRgba(10, 20, 30, 255));
 }
 
-TEST(XmlCData, FailuresAreReportedWithTheirCodes)
+TEST(XmlCData, BledyZglaszaneZeSwoimiKodami)
 {
     QDomDocument document = rysunek("<Taktikon><Map><![CDATA[not base64!]]></Map><Map/><Map>ŁĄ</Map></Taktikon>");
     const QDomNode damaged = document.documentElement().firstChild();
@@ -71,7 +71,7 @@ TEST(XmlCData, FailuresAreReportedWithTheirCodes)
     EXPECT_EQ(raporty.kody, QStringList({ "FXML.ZCDATA.595", "FXML.ZCDATA.595" }));
 }
 
-TEST(FunCData, DecodeAcceptsLineBreaksOnly)
+TEST(FunCData, DekodowaniePrzyjmujeTylkoZnakiNowejLinii)
 {
     QByteArray out;
     EXPECT_TRUE(TFunCData::Decode("YWJj\r\nZGVm\n", out));

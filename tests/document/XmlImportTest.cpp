@@ -29,7 +29,7 @@ int numerId(const QString& id)
 
 } // namespace
 
-TEST(XmlImport, ImportNodeCopiesTheTreeAndKeepsIds)
+TEST(XmlImport, ImportWezlaKopiujeDrzewoIZachowujeId)
 {
     QDomDocument source = rysunek(R"(<Other><Group Id="G" XIndex="7"><!--c--><Lines Id="A" Points="1;2,3;4">
         </Lines><Map><![CDATA[QUJD]]></Map></Group></Other>)");
@@ -48,7 +48,7 @@ TEST(XmlImport, ImportNodeCopiesTheTreeAndKeepsIds)
     EXPECT_TRUE(TFunXML::ImportNode(document, source.documentElement(), layer).isNull());
 }
 
-TEST(XmlImport, AssignNewIdsInDocumentOrder)
+TEST(XmlImport, NoweIdWKolejnosciDokumentu)
 {
     QDomDocument document = rysunek(R"(<Taktikon LastId="9"><Layer Id="L"><Group Id="G"><Lines Id="A"/>
         <Group Id="H"><Arc Id="B"/></Group></Group></Layer></Taktikon>)");
@@ -61,7 +61,7 @@ TEST(XmlImport, AssignNewIdsInDocumentOrder)
     EXPECT_EQ(root.attribute("LastId"), "13");
 }
 
-TEST(XmlImport, InsertComponentFileMakesOneGroupWithFreshIds)
+TEST(XmlImport, WstawienieKomponentuTworzyJednaGrupeZNowymiId)
 {
     const QString path = zapiszPlik("Komponent.xqxc", R"(<?xml version="1.0" encoding="utf-8"?>
 <!--Created by: Taktikon-->
@@ -86,7 +86,7 @@ TEST(XmlImport, InsertComponentFileMakesOneGroupWithFreshIds)
     EXPECT_EQ(document.documentElement().attribute("LastId"), "10");
 }
 
-TEST(XmlImport, DamagedComponentLeavesTheDocumentUnchanged)
+TEST(XmlImport, UszkodzonyKomponentZostawiaDokumentBezZmian)
 {
     const QString damaged = zapiszPlik("Uszkodzony.xqxc", "<Taktikon><Lines Id=\"Lines1\"><Text></Taktikon>");
     QDomDocument document = rysunek(R"(<Taktikon LastId="7"><Layer Id="Layer0"><Lines Id="Lines3"/></Layer></Taktikon>)");

@@ -5,7 +5,7 @@
 using taktikon::test::rysunek;
 using taktikon::test::idy;
 
-TEST(XmlKolekcje, CollectVisibleShapesTakesGroupsWholeAndSkipsHidden)
+TEST(XmlKolekcje, WidoczneKsztaltyBioraGrupyWCalosciIPomijajaUkryte)
 {
     const QDomDocument document = rysunek(R"(<Taktikon><Guides><Guide Id="g"/></Guides>
         <Layer Id="L0"><Lines Id="A"/><Text Id="B" Visible="0"/><Group Id="G"><Arc Id="C"/></Group></Layer>
@@ -33,7 +33,7 @@ TVGPointF punkty(const TListaPunktow& list)
 
 } // namespace
 
-TEST(XmlKolekcje, SnapPointsOfLinesAddSideMiddles)
+TEST(XmlKolekcje, PunktyPrzyciaganiaLiniiDodajaSrodkiBokow)
 {
     struct Row {
         const char* element;
@@ -61,7 +61,7 @@ TEST(XmlKolekcje, SnapPointsOfLinesAddSideMiddles)
     }
 }
 
-TEST(XmlKolekcje, SnapPointsSkipExcludedAndHiddenSubtrees)
+TEST(XmlKolekcje, PunktyPrzyciaganiaPomijajaWykluczoneIUkrytePoddrzewa)
 {
     const QDomDocument document = rysunek(R"(<Taktikon><Guides><Guide Pos="9;9"/></Guides>
         <Layer Id="L0"><Text Id="A" Pos="1;1"/><Group Id="G"><Text Id="B" Pos="2;2"/></Group></Layer>

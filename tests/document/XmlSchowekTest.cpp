@@ -30,7 +30,7 @@ QStringList wszystkieIdy(const QDomNode& node)
 
 } // namespace
 
-TEST(XmlSchowek, CopyPutsTheSameFragmentUnderBothFormats)
+TEST(XmlSchowek, KopiowanieZapisujeTenSamFragmentWObuFormatach)
 {
     const QDomDocument source = rysunek(Zrodlo);
     const QDomNode root = source.documentElement();
@@ -46,7 +46,7 @@ TEST(XmlSchowek, CopyPutsTheSameFragmentUnderBothFormats)
     EXPECT_FALSE(TFunXML::ClipboardHasDrawing());
 }
 
-TEST(XmlSchowek, PasteTwiceGivesFreshIdsAboveLastId)
+TEST(XmlSchowek, PodwojneWklejenieDajeNoweIdPowyzejLastId)
 {
     const QDomDocument source = rysunek(Zrodlo);
     const QDomNode sourceRoot = source.documentElement();
@@ -70,7 +70,7 @@ TEST(XmlSchowek, PasteTwiceGivesFreshIdsAboveLastId)
         EXPECT_EQ(node.parentNode(), layer);
 }
 
-TEST(XmlSchowek, EmptyCopyPastesNothing)
+TEST(XmlSchowek, PustaKopiaNicNieWkleja)
 {
     TFunXML::CopyNodesToClipboard({});
     EXPECT_TRUE(TFunXML::ClipboardHasDrawing());
@@ -82,7 +82,7 @@ TEST(XmlSchowek, EmptyCopyPastesNothing)
     EXPECT_EQ(document.documentElement().attribute("LastId"), "3");
 }
 
-TEST(XmlSchowek, BadClipboardXmlIsReportedAndImportsNothing)
+TEST(XmlSchowek, ZlyXmlSchowkaZgloszonyINicNieImportuje)
 {
     for (const QByteArray& text : { QByteArray("<QXClipboard><Lines Id=\"A\"></QXClipboard>"), QByteArray("tekst"),
                                     QByteArray() }) {

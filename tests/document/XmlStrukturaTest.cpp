@@ -18,7 +18,7 @@ QDomNode wezel(const QDomDocument& document, const QString& id)
 
 } // namespace
 
-TEST(XmlStruktura, NewIdSharesOneCounter)
+TEST(XmlStruktura, NoweIdMaJedenLicznik)
 {
     QDomDocument document = rysunek("<Taktikon/>");
     const QDomElement root = document.documentElement();
@@ -36,7 +36,7 @@ TEST(XmlStruktura, NewIdSharesOneCounter)
     EXPECT_EQ(TFunXML::NewId(root, "Lines"), "Lines2147483649");
 }
 
-TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
+TEST(XmlStruktura, PrzesuniecieWsrodRodzenstwaZwracaWezelWDrzewie)
 {
     const auto by = [](int delta) { return [delta](const QDomNode& n) { return TFunXML::MoveNodeBy(n, delta); }; };
     const auto toEdge = [](bool first) { return [first](const QDomNode& n) { return TFunXML::MoveNodeToEdge(n, first); }; };
@@ -65,7 +65,7 @@ TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
     }
 }
 
-TEST(XmlStruktura, MoveNodeByCountsElementsOnly)
+TEST(XmlStruktura, PrzesuniecieLiczyTylkoElementy)
 {
     const QDomDocument document =
         rysunek(R"(<Taktikon><Layer Id="L"><Lines Id="A"/><!--x--><Lines Id="B"/><!--y--></Layer></Taktikon>)");
@@ -74,7 +74,7 @@ TEST(XmlStruktura, MoveNodeByCountsElementsOnly)
     EXPECT_EQ(wezel(document, "L").childNodes().count(), 2);
 }
 
-TEST(XmlStruktura, MoveNodeInto)
+TEST(XmlStruktura, PrzeniesienieDoRodzica)
 {
     const QDomDocument document = rysunek(
         R"(<Taktikon><Layer Id="L"><Lines Id="A"/><Group Id="G"><Arc Id="H"/></Group></Layer><Layer Id="M"/></Taktikon>)");
@@ -93,7 +93,7 @@ TEST(XmlStruktura, MoveNodeInto)
     EXPECT_TRUE(idyDzieci(wezel(document, "L")).isEmpty());
 }
 
-TEST(XmlStruktura, PruneAndDelete)
+TEST(XmlStruktura, PrzycinanieIUsuwanie)
 {
     QDomDocument document = rysunek("<Map><!--c--><?pi x?><![CDATA[QUJD]]><Lines/></Map>");
     QDomElement map = document.documentElement();
@@ -109,7 +109,7 @@ TEST(XmlStruktura, PruneAndDelete)
     EXPECT_FALSE(TFunXML::DeleteNode(document.createElement("Loose")));
 }
 
-TEST(XmlStruktura, RemoveIfEmptyText)
+TEST(XmlStruktura, UsuniecieGdyPustyTekst)
 {
     struct Row {
         const char* element;
@@ -128,7 +128,7 @@ TEST(XmlStruktura, RemoveIfEmptyText)
     EXPECT_FALSE(TFunXML::RemoveIfEmptyText(QDomNode()));
 }
 
-TEST(XmlStruktura, RenumberXIndexInPreOrder)
+TEST(XmlStruktura, NumeracjaXIndexWPorzadkuWzdluznym)
 {
     QDomDocument document = rysunek(R"(<Taktikon><Guides><Guide Id="g"/></Guides><Layer Id="L"><Group Id="G">
         <Lines Id="A"/><![CDATA[x]]><Group Id="H"><Arc Id="B"/></Group></Group><Text Id="C"/></Layer></Taktikon>)");

@@ -11,7 +11,7 @@ const char* const Zagniezdzony = R"(<Taktikon><Guides/><Layer Id="L0"/><Layer Id
 
 } // namespace
 
-TEST(XmlSzukanie, FindOutermostThroughNestedGroups)
+TEST(XmlSzukanie, NajbardziejZewnetrznyPrzezZagniezdzoneGrupy)
 {
     const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
@@ -26,7 +26,7 @@ TEST(XmlSzukanie, FindOutermostThroughNestedGroups)
     EXPECT_TRUE(TFunXML::FindOutermost(QDomNode(), "Layer").isNull());
 }
 
-TEST(XmlSzukanie, FindByIdAndIndex)
+TEST(XmlSzukanie, SzukaniePoIdIIndeks)
 {
     const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
@@ -46,7 +46,7 @@ TEST(XmlSzukanie, FindByIdAndIndex)
         EXPECT_EQ(TFunXML::IndexById(root, row.id), row.index) << row.id;
 }
 
-TEST(XmlSzukanie, FindChild)
+TEST(XmlSzukanie, SzukanieDziecka)
 {
     const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();

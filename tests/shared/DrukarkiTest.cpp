@@ -7,7 +7,7 @@
 
 using ::testing::PrintToString;
 
-TEST(Drukarki, ValuesShowAsNumbersAndNodesAsXml)
+TEST(Drukarki, WartosciJakoLiczbyAWezlyJakoXml)
 {
     EXPECT_EQ(PrintToString(QPoint(3, -4)), "QPoint(3, -4)");
     EXPECT_EQ(PrintToString(QRect(1, 2, 30, 40)), "QRect(1, 2, 30 x 40)");

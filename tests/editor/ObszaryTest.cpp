@@ -1,6 +1,6 @@
 #include "editor/Obszary.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ QByteArray prostokat(const char* id, int x, int y, int bok = 10, const char* inn
         .arg(id).arg(x).arg(y).arg(x + bok).arg(y + bok).arg(Pelny, inne).toUtf8();
 }
 
-TEST(ObszaryEdytora, OverlapPicksTheLaterObject)
+TEST(ObszaryEdytora, PrzyNakladaniuWybieranyPozniejszyObiekt)
 {
     const Stol s("<Taktikon><Guides/><Layer Id=\"L\">" + prostokat("A", 0, 0, 100) + prostokat("B", 50, 50, 100)
                  + "</Layer></Taktikon>");
@@ -52,7 +52,7 @@ TEST(ObszaryEdytora, OverlapPicksTheLaterObject)
 
 // A bare horizontal stroke across y = 0; the pen widened by 9 screen pixels
 // reaches (width * zoom + 9) / 2 pixels either side at any zoom.
-TEST(ObszaryEdytora, StrokeIsPickedWithinThePenWidenedByNinePixels)
+TEST(ObszaryEdytora, KonturTrafianyWPiorzePoszerzonymODziewiecPikseli)
 {
     struct Przypadek {
         float skala;
@@ -75,7 +75,7 @@ TEST(ObszaryEdytora, StrokeIsPickedWithinThePenWidenedByNinePixels)
     }
 }
 
-TEST(ObszaryEdytora, InvisibleOutlineIsNotWidened)
+TEST(ObszaryEdytora, NiewidocznyKonturNiePoszerzany)
 {
     const Stol s(R"(<Taktikon><Layer><Lines Id="K" Points="0;0,200;0" Pen="Color=00000000;Width=1"/>
         </Layer></Taktikon>)", 1.0f, QPoint(0, 100));
@@ -83,7 +83,7 @@ TEST(ObszaryEdytora, InvisibleOutlineIsNotWidened)
     EXPECT_EQ(s.pod({ 100, 103 }), "");
 }
 
-TEST(ObszaryEdytora, HiddenBlockedAndGroupMembersAreNeverPicked)
+TEST(ObszaryEdytora, UkryteZablokowaneICzlonkowieGrupyNigdyNieWybierani)
 {
     Stol s("<Taktikon><Layer Visible=\"0\">" + prostokat("ukryty", 0, 0) + "</Layer><Layer Blocked=\"1\">"
            + prostokat("zablokowany", 20, 0) + "</Layer><Layer>" + prostokat("ukrytyObiekt", 80, 0, 10, "Visible=\"0\"")
@@ -101,7 +101,7 @@ TEST(ObszaryEdytora, HiddenBlockedAndGroupMembersAreNeverPicked)
     EXPECT_EQ(s.obszary.Obszary().size(), 2u);
 }
 
-TEST(ObszaryEdytora, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
+TEST(ObszaryEdytora, PrzesunietyObiektTrafianyWNowymMiejscuPoOdswiezeniu)
 {
     for (bool przezZaznaczenie : { false, true }) {
         Stol s("<Taktikon><Layer>" + prostokat("A", 0, 0) + prostokat("B", 200, 0) + "</Layer></Taktikon>");
@@ -120,7 +120,7 @@ TEST(ObszaryEdytora, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
     }
 }
 
-TEST(ObszaryEdytora, AppendedAreaAndBounds)
+TEST(ObszaryEdytora, DodanyObszarIGranice)
 {
     Stol s("<Taktikon><Layer Id=\"L\">" + prostokat("A", 0, 0) + "</Layer></Taktikon>");
     QDomElement nowy = s.dokument.createElement("Lines");

@@ -3,7 +3,7 @@
 #include "editor/FrmEdytor.h"
 #include "editor/StanWyboru.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 #include "shared/Punkty.h"
 

@@ -2,7 +2,7 @@
 #include "editor/Transformacje.h"
 #include "editor/TransformacjeElementow.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 #include "shared/Punkty.h"
 

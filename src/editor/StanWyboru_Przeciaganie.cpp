@@ -28,6 +28,7 @@ void TStanWyboru::PoczatekPrzeciagania(TTryb tryb, TKontekstEdytora& k)
     for (QDomNode dziecko = s.ZakresZaznaczania().firstChild(); !dziecko.isNull(); dziecko = dziecko.nextSibling())
         TFunGDI::CollectBand(dziecko, od, do_, QStringLiteral("A"), pasmoA_);
     zaznaczonePrzyStarcie_.emplace(s.Zaznaczenie.Lista());
+    podglad_.ZbudujTlo(pasmoA_, *zaznaczonePrzyStarcie_, s.Widok);
 }
 
 void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
@@ -35,7 +36,8 @@ void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
     tryb_ = TTryb::Spoczynek;
     uchwytPrzeciagany_ = -1;
     katObrotu_ = -1;
-    podglad_ = QImage();
+    podglad_.Zwolnij();
+    przesuwanieNaZywo_ = false;
     ramka_ = QRect();
     pasmoA_.clear();
     zaznaczonePrzyStarcie_.reset();
@@ -57,6 +59,10 @@ void TStanWyboru::KrokPrzesuniecia(const TZdarzenieMyszy& z, TKontekstEdytora& k
         TDodatkowePunkty dodatkowe;
         dodatkowe.PunktOdniesienia = punktOdniesienia_;
         s.Przyciaganie.BudujPunktyPrzyciagania(s.Korzen, dodatkowe);
+        const QRect e = s.EkranZaznaczenia.adjusted(-MarginesObrazu, -MarginesObrazu, MarginesObrazu, MarginesObrazu);
+        przesuwanieNaZywo_ = TPodgladPrzeciagania::Rozdzielczosc(e.size(), 1.0) < 1.0;
+        if (!przesuwanieNaZywo_)
+            podglad_.ZbudujObraz(s.Zaznaczenie.Lista(), s.Widok, e, 1.0);
     }
     const Transformacje::TPrzesuniecieRuchu p =
         Transformacje::PrzesuniecieRuchu(z.Wcisniecie, z.Ekran, s.Widok.Skala(), z.Ctrl());
@@ -92,18 +98,24 @@ bool TStanWyboru::RysujPasmoAktywne(TGPGraphics& g, TKontekstEdytora& k)
 {
     if (tryb_ != TTryb::Przesuwanie && tryb_ != TTryb::Transformacja)
         return false;
-    const bool przesuwanie = tryb_ == TTryb::Przesuwanie;
-    for (const QDomNode& wezel : pasmoA_) {
-        if (!zaznaczonePrzyStarcie_->Zawiera(wezel)) {
-            TFunGDI::DrawObject(g, wezel);
-        } else if (przesuwanie) {
+    if (tryb_ == TTryb::Przesuwanie && przesuwanieNaZywo_) {
+        // The band in stacking order, the selected objects shifted.
+        for (const QDomNode& wezel : pasmoA_) {
+            const bool zaznaczony = zaznaczonePrzyStarcie_->Zawiera(wezel);
             const QTransform zapisana = g.GetTransform();
-            g.TranslateTransform(przesuniecie_.X, przesuniecie_.Y);
+            if (zaznaczony)
+                g.TranslateTransform(przesuniecie_.X, przesuniecie_.Y);
             TFunGDI::DrawObject(g, wezel);
             g.SetTransform(zapisana);
         }
+        return true;
     }
-    if (!przesuwanie)
+    // The rest of the band, then the picture of the selection over it.
+    g.ResetTransform();
+    podglad_.RysujTlo(g.qt());
+    if (tryb_ == TTryb::Przesuwanie)
+        podglad_.RysujObraz(g.qt(), ekranDocelowy_.x() - MarginesObrazu, ekranDocelowy_.y() - MarginesObrazu);
+    else
         RysujPodglad(g, k);
     return true;
 }

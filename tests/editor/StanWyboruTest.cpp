@@ -86,10 +86,11 @@ protected:
         return ids;
     }
     // A paint lays the grips out where the hover looks for them.
-    void Maluj()
+    QImage Maluj()
     {
         QImage obraz(ramka.size(), QImage::Format_ARGB32_Premultiplied);
         ramka.render(&obraz);
+        return obraz;
     }
     TStanWyboru& Stan() { return dynamic_cast<TStanWyboru&>(ramka.Narzedzia().Stan()); }
     int Zmiany() const { return int(nazwy.count("ZmianyNaTRUE")); }
@@ -177,8 +178,12 @@ TEST_F(Wybor, DocumentUnchangedDuringTheDrag)
     Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
     Mysz(QEvent::MouseMove, { 90, 65 }, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(Stan().Tryb(), TStanWyboru::TTryb::Przesuwanie);
-    Maluj();
+    const QImage obraz = Maluj();
     EXPECT_EQ(dokument.toString(), przed);
+    // The red rectangle is shown moved by (40, 40), the green one stays.
+    EXPECT_EQ(obraz.pixel(130, 80), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(20, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(obraz.pixel(250, 25), qRgb(0, 255, 0));
     EXPECT_EQ(Stan().ProstokatDocelowy().X, ramka.Sesja().ProstokatZaznaczenia.X + 40.0f);
     EXPECT_TRUE(parametry.contains("<b>Przesunięcie obiektu</b>: 40.00 × 40.00,  <b>Ctrl</b> – poziomo/pionowo,  "
                                    "<b>Alt</b> – bez przyciągania"));
@@ -209,7 +214,10 @@ TEST_F(Wybor, RotationGripTurnsByNinetyFromBelowTheCentre)
     Mysz(QEvent::MouseMove, srodek + QPoint(0, 100), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(Stan().KatObrotu(), 90);
     EXPECT_FALSE(Stan().PodgladTransformacji().isNull());
-    Maluj();
+    // The preview shows the rectangle upright about its centre (50, 25).
+    const QImage obraz = Maluj();
+    EXPECT_EQ(obraz.pixel(35, 60), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(90, 25), qRgb(255, 255, 255));
     Mysz(QEvent::MouseButtonRelease, srodek + QPoint(0, 100), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(Stan().KatObrotu(), -1);
     EXPECT_EQ(Zmiany(), 1);

@@ -113,6 +113,24 @@ TEST_F(WarstwyOkna, ComboBoxAndPanelChooseTheEditorsLayer)
     EXPECT_EQ(form->KorzenDokumentu().attribute("ALayer"), "Layer1");
 }
 
+// A click on an object of another layer makes its layer the current one,
+// in the panel and in the editor, and keeps the object selected.
+TEST_F(WarstwyOkna, ClickingAnObjectShowsItsLayer)
+{
+    const QDomNode dropped = Upusc();
+    ASSERT_FALSE(dropped.isNull());
+    emit form->CBWarstwy()->activated(0);
+    ASSERT_EQ(NazwaWarstwyEdytora(), "Tabelka");
+    TSesjaEdycji& s = Edytor().Sesja();
+    s.BudujListeObszarow(); // the dropped object can be picked
+    const QPoint punkt = s.Widok.RysunekNaEkran(s.Obszary.GraniceElementu(dropped)).center();
+    QTest::mouseClick(&Edytor(), Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(Edytor().Zaznaczone().Lista(), TListaWezlow { dropped });
+    EXPECT_EQ(Panel().AktualnyWiersz(), 1);
+    EXPECT_EQ(NazwaWarstwyEdytora(), "Warstwa 1");
+    EXPECT_EQ(form->CBWarstwy()->currentIndex(), 1);
+}
+
 TEST_F(WarstwyOkna, MoveToLayerWithoutSelectionChangesAndMarksNothing)
 {
     const int snapshots = form->Historia().Szczyt();

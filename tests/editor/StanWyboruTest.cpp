@@ -248,6 +248,20 @@ TEST_F(Wybor, RightEdgeGripScalesTheWidth)
     EXPECT_NEAR(p[0].X, 0.0f, 0.6f);   // the anchor stays
 }
 
+TEST_F(Wybor, AGripLeftHotByAVanishedSelectionStartsNoScale)
+{
+    Klik({ 50, 25 });
+    Maluj();
+    const TGrip prawy = ramka.Sesja().Uchwyty[GripRight];
+    Mysz(QEvent::MouseMove, { prawy.X, prawy.Y }, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(Stan().IndeksUchwytu(), GripRight);
+    ramka.UstawZaznaczenie({}, {});
+    Mysz(QEvent::MouseMove, { prawy.X, prawy.Y + 1 }, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(Stan().IndeksUchwytu(), -1);
+    Przeciagnij({ prawy.X, prawy.Y }, { QPoint(prawy.X + 50, prawy.Y + 50) });
+    EXPECT_EQ(Zmiany(), 0);
+}
+
 TEST_F(Wybor, RightClickSelectsThenAsksForThePopup)
 {
     Klik({ 250, 25 }, Qt::NoModifier, Qt::RightButton);

@@ -80,7 +80,7 @@ QString TPasekStanu::Tekst(int panel) const
     case panelNarzedzia:
         return narzedzie_->text();
     default:
-        return tekst_->text();
+        return podpowiedz_;
     }
 }
 
@@ -94,8 +94,19 @@ void TPasekStanu::UstawTekst(int panel, const QString& text)
         narzedzie_->setText(text);
         break;
     default:
-        tekst_->setText(text);
+        podpowiedz_ = text;
+        tekst_->setText(PodpowiedzHtml(text));
     }
+}
+
+QString TPasekStanu::PodpowiedzHtml(const QString& text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1String("&lt;b&gt;"), QLatin1String("<b>"));
+    html.replace(QLatin1String("&lt;/b&gt;"), QLatin1String("</b>"));
+    // Rich text would fold the hints' double spaces into one.
+    html.replace(QLatin1String("  "), QLatin1String(" &nbsp;"));
+    return html;
 }
 
 void TPasekStanu::UstawNarzedzie(const QIcon& icon, const QString& caption)

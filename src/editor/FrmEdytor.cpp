@@ -3,6 +3,7 @@
 #include "document/Schemat.h"
 #include "editor/Kanal.h"
 #include "render/FunGDI.h"
+#include "shared/ui/TDMUI.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -124,6 +125,11 @@ bool TFrmEdytor::MoznaUsunac() const
 bool TFrmEdytor::Zajety() const { return maszyna_.Stan().Zajety() || !sesja_.TworzonyElement.isNull(); }
 
 bool TFrmEdytor::AktualnyToGrupa() const { return sesja_.AktualnyElement.nodeName() == Schemat::Group; }
+
+void TFrmEdytor::UstawKursor(Qt::CursorShape kursor)
+{
+    setCursor(kursor == Qt::CrossCursor ? TDMUI::Kursor(TDMUI::KursorKrzyz) : QCursor(kursor));
+}
 
 bool TFrmEdytor::WarstwaDostepna()
 {

@@ -33,6 +33,7 @@ void TSesjaEdycji::Odlacz()
     Dokument = nullptr;
     Korzen = WezelProwadnic = WezelMapy = AktualnaWarstwa = Kontener = Grupa = QDomNode();
     AktualnyElement = TworzonyElement = QDomNode();
+    DodatkowePunkty = {};
     Zaznaczenie.Wyczysc();
     Obszary.Wyczysc();
     Przyciaganie.Wyczysc();

@@ -52,7 +52,9 @@ public:
     bool WyjdzZGrupy(bool wszystkie, bool zaznacz);
     // Rebuilds the hit areas of what can be picked now.
     void BudujListeObszarow() { Obszary.BudujListeObszarow(ZakresZaznaczania()); }
-    void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen); }
+    void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen, DodatkowePunkty); }
+    // The same after a change of the view alone.
+    void PrzebudujDlaWidoku() { Przyciaganie.PrzebudujDlaWidoku(Korzen, DodatkowePunkty); }
     // The group entered for editing, else the root.
     QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }
 
@@ -94,6 +96,9 @@ public:
     TWidok Widok;
     // The mouse in drawing units, snapped where the tool asks for it.
     TGPPointF KursorRysunku;
+    // The operation under way's own snap candidates, kept across rebuilds
+    // (set and cleared by the tool that needs them).
+    TDodatkowePunkty DodatkowePunkty;
 
     // Every document change goes through here (one snapshot per change).
     TKanalZmian Zmiany;

@@ -122,7 +122,6 @@ TEST_F(WarstwyOkna, ClickingAnObjectShowsItsLayer)
     emit form->CBWarstwy()->activated(0);
     ASSERT_EQ(NazwaWarstwyEdytora(), "Tabelka");
     TSesjaEdycji& s = Edytor().Sesja();
-    s.BudujListeObszarow(); // the dropped object can be picked
     const QPoint punkt = s.Widok.RysunekNaEkran(s.Obszary.GraniceElementu(dropped)).center();
     QTest::mouseClick(&Edytor(), Qt::LeftButton, {}, punkt);
     EXPECT_EQ(Edytor().Zaznaczone().Lista(), TListaWezlow { dropped });

@@ -16,6 +16,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QTransform>
 
 #include <optional>
 
@@ -86,6 +87,11 @@ private:
 
     // Shared by the drags.
     void PoczatekPrzeciagania(TTryb tryb, TKontekstEdytora& k);
+    // The pictures of the drag under way, for the current view.
+    void ZbudujObrazy(TKontekstEdytora& k);
+    // A zoom or pan during the drag: the screen rectangles and pictures
+    // follow the view.
+    void ZmianaWidoku(TKontekstEdytora& k);
     void KoniecPrzeciagania(TKontekstEdytora& k);
     void Podpowiedz(const QString& tekst, TKontekstEdytora& k) const;
     bool JedenTekst(TKontekstEdytora& k) const;
@@ -105,6 +111,9 @@ private:
     TPodgladPrzeciagania podglad_;
     // A selection too large on the screen for a picture is moved drawn live.
     bool przesuwanieNaZywo_ = false;
+    // The view the pictures were made for.
+    QTransform widokObrazow_;
+    QSize rozmiarObrazow_;
     QRect ramka_;
     // The active band's objects gathered at the start of a drag, so the
     // paints during it walk no more than these.

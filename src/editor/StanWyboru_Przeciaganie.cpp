@@ -28,7 +28,36 @@ void TStanWyboru::PoczatekPrzeciagania(TTryb tryb, TKontekstEdytora& k)
     for (QDomNode dziecko = s.ZakresZaznaczania().firstChild(); !dziecko.isNull(); dziecko = dziecko.nextSibling())
         TFunGDI::CollectBand(dziecko, od, do_, QStringLiteral("A"), pasmoA_);
     zaznaczonePrzyStarcie_.emplace(s.Zaznaczenie.Lista());
+}
+
+void TStanWyboru::ZbudujObrazy(TKontekstEdytora& k)
+{
+    const TSesjaEdycji& s = k.Sesja();
     podglad_.ZbudujTlo(pasmoA_, *zaznaczonePrzyStarcie_, s.Widok);
+    if (tryb_ == TTryb::Przesuwanie) {
+        const QRect e = s.EkranZaznaczenia.adjusted(-MarginesObrazu, -MarginesObrazu, MarginesObrazu, MarginesObrazu);
+        przesuwanieNaZywo_ = TPodgladPrzeciagania::Rozdzielczosc(e.size(), 1.0) < 1.0;
+        if (!przesuwanieNaZywo_)
+            podglad_.ZbudujObraz(s.Zaznaczenie.Lista(), s.Widok, e, 1.0);
+    } else {
+        ZbudujPodglad(k);
+    }
+    widokObrazow_ = s.Widok.Transformacja();
+    rozmiarObrazow_ = s.Widok.Rozmiar();
+}
+
+void TStanWyboru::ZmianaWidoku(TKontekstEdytora& k)
+{
+    TSesjaEdycji& s = k.Sesja();
+    if (s.Widok.Transformacja() == widokObrazow_ && s.Widok.Rozmiar() == rozmiarObrazow_)
+        return;
+    s.ObliczGranice();
+    ekranDocelowy_ = tryb_ == TTryb::Transformacja && uchwytPrzeciagany_ == GripRotation
+                         ? s.EkranZaznaczenia
+                         : s.Widok.RysunekNaEkran(docelowy_);
+    const QRect& e = s.EkranZaznaczenia;
+    srodekObrotu_ = QPoint(e.x() + e.width() / 2, e.y() + e.height() / 2);
+    ZbudujObrazy(k);
 }
 
 void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
@@ -59,10 +88,7 @@ void TStanWyboru::KrokPrzesuniecia(const TZdarzenieMyszy& z, TKontekstEdytora& k
         TDodatkowePunkty dodatkowe;
         dodatkowe.PunktOdniesienia = punktOdniesienia_;
         s.Przyciaganie.BudujPunktyPrzyciagania(s.Korzen, dodatkowe);
-        const QRect e = s.EkranZaznaczenia.adjusted(-MarginesObrazu, -MarginesObrazu, MarginesObrazu, MarginesObrazu);
-        przesuwanieNaZywo_ = TPodgladPrzeciagania::Rozdzielczosc(e.size(), 1.0) < 1.0;
-        if (!przesuwanieNaZywo_)
-            podglad_.ZbudujObraz(s.Zaznaczenie.Lista(), s.Widok, e, 1.0);
+        ZbudujObrazy(k);
     }
     const Transformacje::TPrzesuniecieRuchu p =
         Transformacje::PrzesuniecieRuchu(z.Wcisniecie, z.Ekran, s.Widok.Skala(), z.Ctrl());
@@ -98,6 +124,7 @@ bool TStanWyboru::RysujPasmoAktywne(TGPGraphics& g, TKontekstEdytora& k)
 {
     if (tryb_ != TTryb::Przesuwanie && tryb_ != TTryb::Transformacja)
         return false;
+    ZmianaWidoku(k);
     if (tryb_ == TTryb::Przesuwanie && przesuwanieNaZywo_) {
         // The band in stacking order, the selected objects shifted.
         for (const QDomNode& wezel : pasmoA_) {

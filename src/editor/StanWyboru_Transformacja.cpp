@@ -30,7 +30,7 @@ void TStanWyboru::KrokUchwytu(const TZdarzenieMyszy& z, TKontekstEdytora& k)
             return;
         uchwytPrzeciagany_ = indeksUchwytu_;
         PoczatekPrzeciagania(TTryb::Transformacja, k);
-        ZbudujPodglad(k);
+        ZbudujObrazy(k);
         k.Sesja().BudujPunktyPrzyciagania();
     }
     if (uchwytPrzeciagany_ == GripRotation)
@@ -43,7 +43,7 @@ void TStanWyboru::KrokUchwytu(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 void TStanWyboru::ZbudujPodglad(TKontekstEdytora& k)
 {
     const TSesjaEdycji& s = k.Sesja();
-    const QRect e = Transformacje::Znormalizowany(ekranDocelowy_);
+    const QRect e = Transformacje::Znormalizowany(s.EkranZaznaczenia);
     // Twice the screen's resolution, so it stays sharp when enlarged.
     podglad_.ZbudujObraz(s.Zaznaczenie.Lista(), s.Widok, e, TPodgladPrzeciagania::Rozdzielczosc(e.size(), 2.0));
 }

@@ -193,6 +193,20 @@ TEST_F(Wybor, DocumentUnchangedDuringTheDrag)
     EXPECT_EQ(Zmiany(), 0);
 }
 
+TEST_F(Wybor, AZoomDuringAMoveRedrawsThePreviewForTheNewView)
+{
+    Klik({ 50, 25 });
+    Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
+    Mysz(QEvent::MouseMove, { 90, 65 }, Qt::NoButton, Qt::LeftButton);
+    ramka.Powieksz(QPoint(0, 0), 1, true); // zoom 2
+    const QImage obraz = Maluj();
+    // The rectangle moved by (40, 40) units: (80, 80) to (280, 180) now.
+    EXPECT_EQ(obraz.pixel(250, 160), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(120, 60), qRgb(255, 255, 255));
+    Mysz(QEvent::MouseButtonRelease, { 90, 65 }, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Punkty("A")[0], (TGPPointF { 40, 40 }));
+}
+
 TEST_F(Wybor, CtrlMoveKeepsX)
 {
     Klik({ 50, 25 });

@@ -113,6 +113,23 @@ TEST_F(WarstwyOkna, ListaIPanelWybierajaWarstweEdytora)
     EXPECT_EQ(form->KorzenDokumentu().attribute("ALayer"), "Layer1");
 }
 
+// A click on an object of another layer makes its layer the current one,
+// in the panel and in the editor, and keeps the object selected.
+TEST_F(WarstwyOkna, KlikniecieObiektuPokazujeJegoWarstwe)
+{
+    const QDomNode dropped = Upusc();
+    ASSERT_FALSE(dropped.isNull());
+    emit form->CBWarstwy()->activated(0);
+    ASSERT_EQ(NazwaWarstwyEdytora(), "Tabelka");
+    TSesjaEdycji& s = Edytor().Sesja();
+    const QPoint punkt = s.Widok.RysunekNaEkran(s.Obszary.GraniceElementu(dropped)).center();
+    QTest::mouseClick(&Edytor(), Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(Edytor().Zaznaczone().Lista(), TListaWezlow { dropped });
+    EXPECT_EQ(Panel().AktualnyWiersz(), 1);
+    EXPECT_EQ(NazwaWarstwyEdytora(), "Warstwa 1");
+    EXPECT_EQ(form->CBWarstwy()->currentIndex(), 1);
+}
+
 TEST_F(WarstwyOkna, PrzeniesienieBezZaznaczeniaNicNieZmieniaINieZaznacza)
 {
     const int snapshots = form->Historia().Szczyt();

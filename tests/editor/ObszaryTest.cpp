@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 #include "document/FunXML.h"
+#include "editor/PrzesuniecieElementow.h"
+#include "render/FunGDI.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,31 @@ TEST(ObszaryEdytora, DodanyObszarIGranice)
     // The region reaches half the 1-unit pen beyond the corners.
     EXPECT_NEAR(g.X, -0.5f, 0.01f);
     EXPECT_NEAR(g.Width, 11.0f, 0.01f);
+}
+
+// A moved selection's areas are moved, not recomputed: the same as new ones.
+TEST(ObszaryEdytora, MovedAreasMatchRebuiltOnes)
+{
+    Stol s("<Taktikon><Guides/><Layer Id=\"L\">" + prostokat("A", 0, 0, 100) + prostokat("B", 200, 0, 50)
+           + "<Lines Id=\"C\" Points=\"0;300,80;340\" Pen=\"Color=000000FF;Width=6\"/></Layer></Taktikon>");
+    s.zaznaczenie.Dodaj(s.element("A"));
+    s.zaznaczenie.Dodaj(s.element("C"));
+    for (const QDomNode& w : s.zaznaczenie.Lista())
+        TPrzesuniecieElementow::PrzesunElement(w, 30.0f, -12.5f);
+    s.obszary.PrzesunAktualne(30.0f, -12.5f);
+    const std::vector<TGPRectF> przesuniete = s.obszary.GraniceAktualnych();
+    ASSERT_EQ(przesuniete.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const TGPRectF nowe = TFunGDI::MakeArea(s.zaznaczenie.Lista()[qsizetype(i)]).Bounds;
+        EXPECT_NEAR(przesuniete[i].X, nowe.X, 1e-3);
+        EXPECT_NEAR(przesuniete[i].Y, nowe.Y, 1e-3);
+        EXPECT_NEAR(przesuniete[i].Width, nowe.Width, 1e-3);
+        EXPECT_NEAR(przesuniete[i].Height, nowe.Height, 1e-3);
+    }
+    EXPECT_EQ(s.pod({ 125, 40 }), "A");
+    EXPECT_EQ(s.pod({ 5, 5 }), "");
+    EXPECT_EQ(s.pod({ 225, 25 }), "B"); // not selected, not moved
+    EXPECT_EQ(s.pod({ 70, 307 }), "C"); // the stroke from (30, 287.5) to (110, 327.5)
 }
 
 } // namespace

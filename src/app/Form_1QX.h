@@ -6,6 +6,7 @@
 #include "shared/FolderyDanych.h"
 
 #include "app/AdresyWWW.h"
+#include "document/ZnacznikPliku.h"
 
 #include <QDomDocument>
 #include <QMainWindow>
@@ -142,6 +143,10 @@ private:
     void aZapiszExecute();
     void aZapiszJakoExecute();
     void RestoreSnapshot();
+    // The open file changed on disk since it was read or written
+    // (Form_1QX_PlikNaDysku.cpp): what to do before saving over it.
+    enum class TNadpisanie { Nadpisz, ZapiszJako, Anuluj };
+    TNadpisanie ZapytajONadpisanie();
 
     // Actions (Form_1QX_PodlaczenieAkcji.cpp).
     void PodlaczAkcje();
@@ -183,6 +188,7 @@ private:
     bool zmiany_ = false;
     int licznikNowych_ = 0;
     QString haslo_;
+    TZnacznikPliku znacznik_;
     std::unique_ptr<THistoriaZmian> historia_;
     TForm_HasloPliku* formHaslo_ = nullptr;
     QString stronaProgramu_ = AdresyWWW::stronaUrl;

@@ -82,6 +82,7 @@ void TForm_1QX::NewDrawing()
     ++licznikNowych_;
     plik_ = QString::asprintf("Nowy%02d", licznikNowych_);
     haslo_.clear();
+    znacznik_.Wyczysc();
     UstawZmiany(false);
     SelectTool(Akcja(QStringLiteral("aWybor")));
     UpdateMapControls();
@@ -119,6 +120,7 @@ void TForm_1QX::AttachLoaded(const QString& fileName)
     PodlaczDokument(true);
     SyncMapControls();
     plik_ = fileName;
+    znacznik_.Zapamietaj(fileName);
     UstawZmiany(false);
     SelectTool(Akcja(QStringLiteral("aWybor")));
     UpdateMapControls();
@@ -138,6 +140,7 @@ bool TForm_1QX::SaveDrawing(const QString& fileName)
     }
     if (saved) {
         plik_ = fileName;
+        znacznik_.Zapamietaj(fileName);
         zmiany_ = false;
     }
     UpdateCaption();
@@ -180,10 +183,20 @@ void TForm_1QX::aZapiszExecute()
 {
     // "Nowy01" is no path even when the working folder holds such a file.
     const QFileInfo current(plik_);
-    if (current.isAbsolute() && current.isFile())
-        SaveDrawing(plik_);
-    else
+    if (!current.isAbsolute() || !current.isFile()) {
         aZapiszJakoExecute();
+        return;
+    }
+    switch (ZapytajONadpisanie()) {
+    case TNadpisanie::Nadpisz:
+        SaveDrawing(plik_);
+        break;
+    case TNadpisanie::ZapiszJako:
+        aZapiszJakoExecute();
+        return;
+    case TNadpisanie::Anuluj:
+        break;
+    }
     PoAkcji();
 }
 

@@ -11,7 +11,7 @@
 
 namespace PisarzXml {
 
-inline constexpr int MaksymalneWciecie = 32;
+inline constexpr int MaksymalneWciecie = 16;
 
 // Attribute order: a lower rank first, then by name.
 using RangaAtrybutu = int (*)(const QString& name);

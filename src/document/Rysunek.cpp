@@ -5,6 +5,7 @@
 #include "document/DrzewoXml.h"
 #include "document/KodowanieTekstu.h"
 #include "document/PisarzXml.h"
+#include "document/RozmiaryObiektow.h"
 #include "document/ZagniezdzenieXml.h"
 #include "document/ZnakiXml.h"
 
@@ -32,7 +33,9 @@ int rangaAtrybutu(const QString& name)
     return int(std::find(std::begin(order), std::end(order), name) - std::begin(order));
 }
 
-enum class TParsowanie { Gotowe, ZaGleboko, Blad };
+// ZaDuze: nested too deep or an object past its size bound; the message
+// says which, and no other reading of the text can help.
+enum class TParsowanie { Gotowe, ZaDuze, Blad };
 
 // Parses text after the streaming nesting check; repairs characters no XML
 // writer could write back.
@@ -41,9 +44,11 @@ TParsowanie Parsuj(const Tekst& text, QDomDocument& parsed, QString* message, in
                    int* column = nullptr)
 {
     if (!ZagniezdzenieXml::SprawdzTekst(text, message))
-        return TParsowanie::ZaGleboko;
+        return TParsowanie::ZaDuze;
     if (!parsed.setContent(text, false, message, line, column))
         return TParsowanie::Blad;
+    if (!RozmiaryObiektow::Sprawdz(parsed, message))
+        return TParsowanie::ZaDuze;
     if (const int repaired = ZnakiXml::NaprawDrzewo(parsed))
         TDM::ReportError(QStringLiteral("FXML.ZNAKI"),
                          TDM::FormatText("Znaki, których nie można zapisać w XML (%d), zastąpiono znakiem U+FFFD.",
@@ -117,7 +122,7 @@ bool ZTekstu(const QByteArray& text, QDomDocument& document, QString* blad)
     }
     if (result != TParsowanie::Gotowe) {
         if (blad)
-            *blad = result == TParsowanie::ZaGleboko
+            *blad = result == TParsowanie::ZaDuze
                 ? message
                 : TDM::FormatText("Niepoprawny XML (wiersz %d, kolumna %d): %s", line, column, message);
         return false;

@@ -33,7 +33,8 @@ QByteArray WezelDoTekstu(const QDomNode& node, bool wciecia);
 
 // Replaces document with the parsed text. Whitespace between elements is
 // dropped. Text nested deeper than the nesting limit is refused before it is
-// parsed. Characters XML cannot hold (a lone surrogate from a decoder) are
+// parsed, and so is a drawing with an object past its size bound
+// (RozmiaryObiektow). Characters XML cannot hold (a lone surrogate from a decoder) are
 // replaced by U+FFFD, with a line in the log. Bytes that are not UTF-8 under a utf-8 (or no) declaration are
 // read as Windows-1250. On text that is not well-formed XML leaves document untouched,
 // returns false and, when asked, says where in Polish.

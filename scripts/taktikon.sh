@@ -3,6 +3,7 @@
 # either starts the program or runs the whole test suite.
 #   scripts/taktikon.sh run [drawing-file ...]
 #   scripts/taktikon.sh test
+#   scripts/taktikon.sh deb     (the .deb package, into build/pakiet/)
 #   scripts/taktikon.sh sanitizers   (tests under ASan + UBSan, then fuzzing)
 set -euo pipefail
 # Drawing files named on the command line are relative to where the user is.
@@ -13,7 +14,10 @@ root=$PWD
 packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
           libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core clang libclang-rt-14-dev llvm)
+          fonts-dejavu-core
+          desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+          dpkg-dev
+          clang libclang-rt-14-dev llvm)
 
 install_missing_packages() {
     local missing=() p
@@ -77,12 +81,17 @@ case "${1:-}" in
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
         ;;
+    deb)
+        install_missing_packages
+        build
+        cpack --config build/CPackConfig.cmake -B build/pakiet
+        ;;
     sanitizers)
         install_missing_packages
         sanitizers
         ;;
     *)
-        echo "usage: $0 run [drawing-file ...] | test | sanitizers" >&2
+        echo "usage: $0 run [drawing-file ...] | test | deb | sanitizers" >&2
         exit 2
         ;;
 esac

@@ -17,6 +17,8 @@ TAplikacja::TAplikacja(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Taktikon"));
     setOrganizationName(QStringLiteral("Kelmar"));
+    // Lets the desktop match the windows to the installed menu entry.
+    setDesktopFileName(QStringLiteral("pl.kelmar.Taktikon"));
 }
 
 bool TAplikacja::notify(QObject* receiver, QEvent* event)

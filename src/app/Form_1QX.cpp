@@ -3,11 +3,13 @@
 #include "app/Form_1QX.h"
 
 #include "document/HistoriaZmian.h"
+#include "app/OstatniePliki.h"
 #include "app/PasekStanu.h"
 #include "app/PlikStartowy.h"
 #include "app/Tytul.h"
 #include "app/panel/PanelBoczny.h"
 #include "editor/FrmEdytor.h"
+#include "layers/FrmWarstwy.h"
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
@@ -51,6 +53,7 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     , foldery_(TFolderyDanych::Utworz())
     , ustawienia_(std::make_unique<TIniFile>(foldery_.PlikUstawien()))
     , historia_(std::make_unique<THistoriaZmian>(foldery_.UndoRedo))
+    , ostatnie_(std::make_unique<TOstatniePliki>())
     , timerStart_(new QTimer(this))
     , timerAkcje_(new QTimer(this))
 {
@@ -59,11 +62,14 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     setAcceptDrops(true);
     UtworzUklad();
     UtworzPanelMapy();
+    UtworzPanelWarstw();
     mnuPrzeniesNaWarstwe_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     popPrzeniesNaWarstwe_ = popmenuEdytor_->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     PodlaczAkcje();
+    PolaczNawigacje();
+    UtworzMenuOstatnich();
     // The editor frame gets the segment count ("LiczbaSegmentow") here, and
-    // the layers and library frames go into their sections, once they exist.
+    // the library frame goes into its section, once it exists.
     pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());
     pasekStanu_->UstawTekst(TPasekStanu::panelTekstu, QString());
     licznikNowych_ = 0;
@@ -82,9 +88,9 @@ TForm_1QX::~TForm_1QX()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     setAcceptDrops(false);
     edytor_->OdlaczDokument();
-    // The layers frame ends its cell editing and the library frame clears
-    // itself here, once they exist. This copy's undo snapshots go with their
-    // folder.
+    frmWarstwy_->ZakonczEdycje();
+    // The library frame clears itself here, once it exists. This copy's undo
+    // snapshots go with their folder.
     historia_.reset();
     if (instancja() == this)
         instancja() = nullptr;
@@ -112,14 +118,17 @@ void TForm_1QX::PierwszePokazanie()
 
 void TForm_1QX::TimerStart_OnTimer()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     timerStart_->stop();
-    const QString startupFile = WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
+    // A recovered drawing takes the window before any start-up file.
+    const bool przywrocony = OdzyskajRysunki();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString startupFile = przywrocony ? QString() : WybierzPlikStartowy(argumenty_, AutoPlik, ostatniPlik_);
     if (!startupFile.isEmpty())
         OpenDrawing(startupFile);
     // The automatic update check runs here once it exists.
     RefreshActions(true);
     QApplication::restoreOverrideCursor();
+    ZglosPominietePliki(startupFile, przywrocony);
 }
 
 void TForm_1QX::closeEvent(QCloseEvent* event)

@@ -8,6 +8,7 @@
 #include "app/AdresyWWW.h"
 #include "document/ZnacznikPliku.h"
 
+#include <QDateTime>
 #include <QDomDocument>
 #include <QMainWindow>
 #include <QStringList>
@@ -20,12 +21,16 @@ class QMenu;
 class QTimer;
 struct TStanAkcji;
 class THistoriaZmian;
+class TOdzyskiwanie;
+struct TRysunekDoOdzyskania;
 class TIniFile;
 class TForm_HasloPliku;
+class TOstatniePliki;
 class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
 class TFrmEdytor;
+class TFrmWarstwy;
 
 class TForm_1QX : public QMainWindow {
     Q_OBJECT
@@ -78,6 +83,11 @@ public:
     void Cofnij();
     void Ponow();
 
+    // Crash recovery (Form_1QX_Odzyskiwanie.cpp): offers the drawings of
+    // copies that died with unsaved changes; true when one was restored
+    // into this window.
+    bool OdzyskajRysunki();
+
     // The background map section.
     TPanelMapy* PanelMapy() const { return panelMapy_; }
     void SyncMapControls();
@@ -89,6 +99,11 @@ public:
     void SetCurrentLayerId(const QDomElement& layer, int row);
     // One flag per row: 0 normal, +1 hidden, +2 blocked.
     void SetLayerItemStates(const QList<int>& flags);
+    // The layers frame in the side panel's "Warstwy" section.
+    TFrmWarstwy* FrmWarstwy() const { return frmWarstwy_; }
+    // Makes row the current layer and moves the selection into it; the
+    // drawing is marked modified only when something moved.
+    void PrzeniesNaWarstwe(int row);
     QMenu* MenuPrzeniesNaWarstwe() const { return mnuPrzeniesNaWarstwe_; }
     QMenu* PopupPrzeniesNaWarstwe() const { return popPrzeniesNaWarstwe_; }
     QMenu* PopmenuEdytor() const { return popmenuEdytor_; }
@@ -118,6 +133,9 @@ public:
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
     QComboBox* CBWarstwy() const { return cbWarstwy_; }
+    // "Ostatnio otwierane" of the file menu and the files it offers.
+    QMenu* MenuOstatnich() const { return mnuOstatnie_; }
+    const TOstatniePliki& Ostatnie() const { return *ostatnie_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -155,11 +173,30 @@ private:
     void aLPomocExecute();
     void OtworzStrone(const QString& url);
     void UstawAdresyWWW(const QString& strona, const QString& producent);
-    void PokazWarstwyDokumentu();
-    void WybierzWarstwe(int row);
-    void PrzeniesNaWarstwe(int row);
+    // The layers frame (Form_1QX_ListyWarstw.cpp).
+    void UtworzPanelWarstw();
+    // The "Warstwa" menu and the move-one-layer actions.
+    void PolaczAkcjeWarstw();
 
     void UtworzPanelMapy();
+    bool DodajMapeIDopasuj(const QString& file, QString* blad);
+
+    // Keypad keys, the zoom in the status bar, "Zakończ"
+    // (Form_1QX_Nawigacja.cpp).
+    void PolaczNawigacje();
+
+    // The recently opened drawings (Form_1QX_Ostatnie.cpp).
+    void UtworzMenuOstatnich();
+    void OdswiezMenuOstatnich();
+    void ZapamietajOstatni(const QString& fileName);
+    void OtworzOstatni(const QString& fileName);
+
+    // Crash recovery (Form_1QX_Odzyskiwanie.cpp). OpiszSesje writes the
+    // description beside the snapshots; zmiana: the drawing just changed.
+    void OpiszSesje(bool zmiana);
+    bool PrzywrocRysunek(TOdzyskiwanie& odzysk, const TRysunekDoOdzyskania& rysunek);
+    // Tells the user which files of the command line were not opened.
+    void ZglosPominietePliki(const QString& opened, bool przywrocony);
 
     // The editor frame (Form_1QX_Dokument.cpp).
     void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
@@ -190,6 +227,7 @@ private:
     QString haslo_;
     TZnacznikPliku znacznik_;
     std::unique_ptr<THistoriaZmian> historia_;
+    QDateTime czasZmiany_;
     TForm_HasloPliku* formHaslo_ = nullptr;
     QString stronaProgramu_ = AdresyWWW::stronaUrl;
     QString stronaProducenta_ = AdresyWWW::producentUrl;
@@ -204,6 +242,9 @@ private:
     QMenu* mnuPrzeniesNaWarstwe_ = nullptr;
     QMenu* popPrzeniesNaWarstwe_ = nullptr;
     TPanelMapy* panelMapy_ = nullptr;
+    TFrmWarstwy* frmWarstwy_ = nullptr;
+    std::unique_ptr<TOstatniePliki> ostatnie_;
+    QMenu* mnuOstatnie_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

@@ -6,6 +6,7 @@
 #include "app/Skroty.h"
 #include "app/TabelaAkcji.h"
 #include "editor/FrmEdytor.h"
+#include "editor/Kanal.h"
 #include "shared/ui/TDMUI.h"
 
 #include <QAction>
@@ -18,12 +19,12 @@ void TForm_1QX::SelectTool(QAction* tool)
 {
     for (const QString& name : AkcjeNarzedzi())
         Akcja(name)->setChecked(false);
-    // The editor's UstawNarzedzie(tool's name) goes here once it exists.
+    edytor_->UstawNarzedzie(tool->objectName());
     tool->setChecked(true);
     pasekStanu_->UstawNarzedzie(tool->icon(), tool->text());
     pasekStanu_->UstawTekst(TPasekStanu::panelTekstu, QString());
     const QString name = tool->objectName();
-    pasekStanu_->PoleSegmentow()->setVisible(name == QLatin1String("aOkrag") || name == QLatin1String("aElipsa"));
+    pasekStanu_->PoleSegmentow()->setVisible(name == Kanal::aOkrag || name == Kanal::aElipsa);
 }
 
 void TForm_1QX::aOkragExecute()

@@ -6,15 +6,19 @@
 #include "app/OpcjeNarzedzi.h"
 #include "app/RegulyAkcji.h"
 #include "document/FunXML.h"
+#include "document/Schemat.h"
 #include "editor/FrmEdytor.h"
+#include "editor/Przyciaganie.h"
+#include "layers/FrmWarstwy.h"
 
 #include <QAction>
 
 void TForm_1QX::PodlaczDokument(bool dopasuj)
 {
     PodlaczEdytor(dopasuj);
-    // Stands in for the layers frame's UstawDokument.
-    PokazWarstwyDokumentu();
+    // The layers frame adds the standard layers to a drawing without any
+    // and reports the current one, which reaches the editor.
+    frmWarstwy_->UstawDokument(KorzenDokumentu());
 }
 
 void TForm_1QX::PolecenieEdytora(const QString& command, const QString& p1, const QString& p2)
@@ -42,7 +46,10 @@ TStanAkcji TForm_1QX::StanAkcji() const
     stan.Narysowane = edytor_->LiczbaWszystkich();
     stan.MoznaUsunac = edytor_->MoznaUsunac();
     stan.AktualnyToGrupa = edytor_->AktualnyToGrupa();
-    // The layers frame reports its move-up and move-down state once it
-    // exists.
+    stan.WarstwaUsun = frmWarstwy_->aUsun->isEnabled();
+    stan.WarstwaWGore = frmWarstwy_->aWGore->isEnabled();
+    stan.WarstwaWDol = frmWarstwy_->aWDol->isEnabled();
+    stan.SaProwadnice = !TPrzyciaganie::WezelProwadnic(dokument_.documentElement())
+                             .firstChildElement(Schemat::Guide).isNull();
     return stan;
 }

@@ -4,8 +4,9 @@
 
 #include "app/OpcjeNarzedzi.h"
 #include "app/PasekStanu.h"
-#include "document/FunXML.h"
 #include "editor/FrmEdytor.h"
+#include "editor/Kanal.h"
+#include "layers/FrmWarstwy.h"
 #include "shared/TDM.h"
 
 #include <QAction>
@@ -14,15 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-// The layer the drawing names as current ("ALayer"), else its last layer.
-QDomNode AktualnaWarstwa(const QDomElement& korzen)
-{
-    const QDomNode wskazana = TFunXML::FindById(korzen, korzen.attribute(QStringLiteral("ALayer")));
-    if (wskazana.nodeName() == QLatin1String("Layer"))
-        return wskazana;
-    return korzen.lastChildElement(QStringLiteral("Layer"));
-}
 
 QPoint SrodekRamki(const QWidget& ramka) { return QPoint(ramka.width() / 2, ramka.height() / 2); }
 
@@ -44,7 +36,7 @@ void TForm_1QX::PolaczEdytor()
         connect(Akcja(opcja.Akcja), &QAction::toggled, this,
                 [this, klucz = opcja.Klucz](bool wlaczona) { edytor_->UstawOpcje(klucz, wlaczona); });
     connect(pasekStanu_->LiczbaSegmentow(), &QSpinBox::valueChanged, this,
-            [this](int n) { edytor_->Polecenie(QStringLiteral("LiczbaSegmentow"), QString::number(n)); });
+            [this](int n) { edytor_->Polecenie(Kanal::LiczbaSegmentow, QString::number(n)); });
 }
 
 void TForm_1QX::PodlaczEdytor(bool dopasuj)
@@ -55,23 +47,22 @@ void TForm_1QX::PodlaczEdytor(bool dopasuj)
             OnEditorNotify(command, parameter, node);
         },
         dopasuj);
-    edytor_->UstawWarstwe(AktualnaWarstwa(dokument_.documentElement()));
     for (const TOpcjaNarzedzi& opcja : OpcjeNarzedzi())
         edytor_->UstawOpcje(opcja.Klucz, Akcja(opcja.Akcja)->isChecked());
-    edytor_->Polecenie(QStringLiteral("LiczbaSegmentow"), QString::number(pasekStanu_->LiczbaSegmentow()->value()));
+    edytor_->Polecenie(Kanal::LiczbaSegmentow, QString::number(pasekStanu_->LiczbaSegmentow()->value()));
 }
 
 void TForm_1QX::OnEditorNotify(const QString& command, const QString& parameter, const QDomNode& node)
 {
-    if (command == QLatin1String("ZmianyNaTRUE"))
+    if (command == Kanal::ZmianyNaTRUE)
         MarkModified();
-    else if (command == QLatin1String("KomponentyOnOff"))
-        RefreshActions(parameter != QLatin1String("OFF"));
-    else if (command == QLatin1String("ElementAktualny")) {
-        // The layers frame shows the element's layer, once it exists.
-    } else if (command.startsWith(QLatin1String("StatusBar")))
+    else if (command == Kanal::KomponentyOnOff)
+        RefreshActions(parameter != Kanal::Wylacz);
+    else if (command == Kanal::ElementAktualny)
+        frmWarstwy_->PokazWarstweElementu(node);
+    else if (command.startsWith(Kanal::PrefiksStatusBar))
         SetStatusText(command, parameter);
-    else if (command.startsWith(QLatin1String("PokazPopmenu")))
+    else if (command.startsWith(Kanal::PrefiksPokazPopmenu))
         ShowEditorPopup(command, parameter);
     else
         ReportUnknownCommand(QStringLiteral("U1.FZE.393"), command, parameter, node);
@@ -79,7 +70,7 @@ void TForm_1QX::OnEditorNotify(const QString& command, const QString& parameter,
 
 void TForm_1QX::SetStatusText(const QString& command, const QString& parameter)
 {
-    const bool pozycja = command.mid(9) == QLatin1String("MousePos");
+    const bool pozycja = command == Kanal::StatusBarMousePos;
     pasekStanu_->UstawTekst(pozycja ? TPasekStanu::panelPozycji : TPasekStanu::panelTekstu, parameter);
 }
 
@@ -88,8 +79,8 @@ void TForm_1QX::ShowEditorPopup(const QString& command, const QString& parameter
     if (timerAkcje_->isActive())
         TimerAkcje_OnTimer();
     const TIntPair punkt = TDM::StrToIntPair(parameter);
-    QMenu* menu = command == QLatin1String("PokazPopmenuEdytora") ? popmenuEdytor_
-                  : command == QLatin1String("PokazPopmenuWezel") ? popmenuWezel_
+    QMenu* menu = command == Kanal::PokazPopmenuEdytora ? popmenuEdytor_
+                  : command == Kanal::PokazPopmenuWezel ? popmenuWezel_
                                                                    : nullptr;
     if (!menu) {
         ReportUnknownCommand(QStringLiteral("U1.PPE.422"), command, parameter, QDomNode());

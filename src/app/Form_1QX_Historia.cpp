@@ -16,6 +16,7 @@ void TForm_1QX::TakeSnapshot()
     QString blad;
     if (!historia_->TakeSnapshot(dokument_, &blad))
         TDM::ReportError(QStringLiteral("U1.TS.1"), QStringLiteral("Błąd zapisu historii zmian:\r\n") + blad, true);
+    OpiszSesje(true);
     RefreshActions(true);
 }
 
@@ -48,4 +49,5 @@ void TForm_1QX::RestoreSnapshot()
     PolecenieEdytora(QStringLiteral("WlasciwosciAktualizuj"));
     PolecenieEdytora(QStringLiteral("ObiektTekstowyAktualizuj"));
     UstawZmiany(true);
+    OpiszSesje(true);
 }

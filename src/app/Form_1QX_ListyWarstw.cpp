@@ -1,43 +1,68 @@
-// The layer lists of the main window: the toolbar's combo box and the two
-// "Przenieś na warstwę" submenus (main menu and editor popup), one entry per
-// layer, top layer first.
+// The layers frame in the side panel and the main window's layer lists:
+// the toolbar's combo box and the two "Przenieś na warstwę" submenus (main
+// menu and editor popup), one entry per layer, top layer first, as the
+// frame reports them; and the "Warstwa" menu, which runs the frame's actions.
 #include "app/Form_1QX.h"
 
 #include "app/ikony/Ikony.h"
+#include "app/panel/PanelBoczny.h"
+#include "app/panel/SekcjaPanelu.h"
 #include "document/FunXML.h"
 #include "document/Schemat.h"
-#include "document/Warstwy.h"
+#include "editor/FrmEdytor.h"
+#include "layers/FrmWarstwy.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
-namespace {
-
-enum : int { flagaUkryta = 1, flagaZablokowana = 2 };
-
-// The Layer children of root, top layer (the last child) first.
-QList<QDomElement> WarstwyOdGory(const QDomElement& root)
+void TForm_1QX::UtworzPanelWarstw()
 {
-    QList<QDomElement> layers;
-    for (QDomElement layer = root.lastChildElement(Schemat::Layer); !layer.isNull();
-         layer = layer.previousSiblingElement(Schemat::Layer))
-        layers.append(layer);
-    return layers;
+    QFrame* host = panelPrawy_->SekcjaWarstw()->Zawartosc();
+    frmWarstwy_ = new TFrmWarstwy(host);
+    if (!host->layout()) {
+        auto* layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    host->layout()->addWidget(frmWarstwy_);
+    frmWarstwy_->Polacz({
+        .FillLayerLists = [this](const QStringList& names, const QDomElement& layer,
+                                 int row) { FillLayerLists(names, layer, row); },
+        .SetCurrentLayerId = [this](const QDomElement& layer, int row) { SetCurrentLayerId(layer, row); },
+        .SetLayerItemStates = [this](const QList<int>& flags) { SetLayerItemStates(flags); },
+        .MarkModified = [this] { MarkModified(); },
+        .RefreshActions = [this](bool fromFocus) { RefreshActions(fromFocus); },
+        .Polecenie = [this](const QString& command) { edytor_->Polecenie(command); },
+    });
+    PolaczAkcjeWarstw();
 }
 
-int FlagaWarstwy(const QDomElement& layer)
+void TForm_1QX::PolaczAkcjeWarstw()
 {
-    int flag = 0;
-    if (!TFunXML::ReadBool(layer, Schemat::Visible, Schemat::Domyslne::Visible))
-        flag += flagaUkryta;
-    if (TFunXML::ReadBool(layer, Schemat::Blocked, Schemat::Domyslne::Blocked))
-        flag += flagaZablokowana;
-    return flag;
+    const std::pair<const char*, QAction*> layerActions[] = {
+        { "aWarstwaDodaj", frmWarstwy_->aDodaj },
+        { "aWarstwaUsun", frmWarstwy_->aUsun },
+        { "aWarstwaWGore", frmWarstwy_->aWGore },
+        { "aWarstwaWDol", frmWarstwy_->aWDol },
+    };
+    for (const auto& [name, action] : layerActions) {
+        Akcja(QLatin1String(name))->setIcon(action->icon());
+        connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, action] {
+            action->trigger();
+            RefreshNow(true);
+        });
+    }
+    // One layer up or down the list (up is towards the top layer).
+    for (const auto& [name, step] : { std::pair { "aPrzeniesNWWyzej", -1 }, std::pair { "aPrzeniesNWNizej", 1 } })
+        connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, step] {
+            const int row = cbWarstwy_->currentIndex() + step;
+            PrzeniesNaWarstwe(row >= 0 && row < cbWarstwy_->count() ? row : cbWarstwy_->currentIndex());
+        });
 }
 
-} // namespace
 
 void TForm_1QX::FillLayerLists(const QStringList& names, const QDomElement& currentLayer, int currentRow)
 {
@@ -63,7 +88,7 @@ void TForm_1QX::SetCurrentLayerId(const QDomElement& layer, int row)
     const QSignalBlocker block(cbWarstwy_);
     cbWarstwy_->setCurrentIndex(row);
     cbWarstwy_->update();
-    // The editor frame's UstawWarstwe(layer) once it exists.
+    edytor_->UstawWarstwe(layer);
 }
 
 void TForm_1QX::SetLayerItemStates(const QList<int>& flags)
@@ -72,47 +97,19 @@ void TForm_1QX::SetLayerItemStates(const QList<int>& flags)
         const QList<QAction*> items = menu->actions();
         for (int row = 0; row < items.size() && row < flags.size(); ++row) {
             const int flag = flags[row];
-            items[row]->setIcon(flag == flagaUkryta ? IkonaAkcji(QStringLiteral("WarstwaUkryta"))
-                                    : flag >= flagaZablokowana ? IkonaAkcji(QStringLiteral("WarstwaZablokowana"))
+            items[row]->setIcon(flag == TFrmWarstwy::flagaUkryta ? IkonaAkcji(QStringLiteral("WarstwaUkryta"))
+                                    : flag >= TFrmWarstwy::flagaZablokowana ? IkonaAkcji(QStringLiteral("WarstwaZablokowana"))
                                                                : QIcon());
             items[row]->setEnabled(flag == 0);
         }
     }
 }
 
-void TForm_1QX::PokazWarstwyDokumentu()
-{
-    // What the layers frame's UstawDokument does, until it exists: the
-    // standard layers of a drawing without any, then the lists.
-    const QDomElement root = KorzenDokumentu();
-    Warstwy::DodajStandardoweWarstwy(root);
-    const QList<QDomElement> layers = WarstwyOdGory(root);
-    const QString current = root.attribute(Schemat::ALayer);
-    QStringList names;
-    QList<int> flags;
-    int currentRow = -1;
-    for (const QDomElement& layer : layers) {
-        if (layer.attribute(Schemat::Id) == current && currentRow < 0)
-            currentRow = int(names.size());
-        names.append(layer.attribute(Schemat::Name));
-        flags.append(FlagaWarstwy(layer));
-    }
-    FillLayerLists(names, currentRow < 0 ? QDomElement() : layers[currentRow], currentRow);
-    SetLayerItemStates(flags);
-}
-
-void TForm_1QX::WybierzWarstwe(int row)
-{
-    // The layers frame's WybierzWiersz(row), until it exists.
-    const QList<QDomElement> layers = WarstwyOdGory(KorzenDokumentu());
-    if (row >= 0 && row < layers.size())
-        SetCurrentLayerId(layers[row], row);
-}
-
 void TForm_1QX::PrzeniesNaWarstwe(int row)
 {
-    WybierzWarstwe(row);
-    // The editor frame's PrzeniesNaWarstwe once it exists.
+    frmWarstwy_->WybierzWiersz(row);
+    const bool moved = edytor_->PrzeniesNaWarstwe();
     PoAkcji();
-    MarkModified();
+    if (moved)
+        MarkModified();
 }

@@ -3,6 +3,7 @@
 
 #include "app/TabelaAkcji.h"
 #include "editor/FrmEdytor.h"
+#include "layers/FrmWarstwy.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,7 +52,7 @@ void TForm_1QX::PodlaczAkcje()
     on("aKelmar", [this] { OtworzStrone(stronaProducenta_); });
 
     connect(cbWarstwy_, &QComboBox::activated, this, [this](int row) {
-        WybierzWarstwe(row);
+        frmWarstwy_->WybierzWiersz(row);
         edytor_->setFocus();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "app/OpcjeNarzedzi.h"
 #include "editor/FrmEdytor.h"
+#include "layers/FrmWarstwy.h"
 
 #include "app/panel/PanelBoczny.h"
 #include "app/panel/SekcjaPanelu.h"
@@ -61,7 +62,8 @@ void TForm_1QX::LoadSettings()
     edytor_->WartosciDomyslne().WczytajWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->LoadGridSettings(ini);
-    // Then, in this order as they come to exist: layers frame, library frame,
+    frmWarstwy_->WczytajUstawienia(ini);
+    // Then, in this order as they come to exist: library frame,
     // colour window, properties window, text object window, print window,
     // PNG/JPG export window, update window. Last, the tool options go to the
     // editor without rebuilding its snap points.
@@ -91,6 +93,7 @@ void TForm_1QX::SaveSettings()
     edytor_->WartosciDomyslne().ZapiszWartosci(ini, sekcjaOkna);
     if (TDM* dm = DM())
         dm->SaveGridSettings(ini);
+    frmWarstwy_->ZapiszUstawienia(ini);
     // Then the same windows in the same order as in LoadSettings.
 
     if (!batch.Zakoncz())

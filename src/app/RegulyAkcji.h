@@ -16,8 +16,10 @@ struct TStanAkcji {
     bool SchowekMaRysunek = false;
     bool MoznaUsunac = false;
     bool AktualnyToGrupa = false;
-    bool WarstwaWGore = false;   // the layers frame's own move-up and move-down
+    bool WarstwaUsun = false;    // the layers frame's own delete, move-up and move-down
+    bool WarstwaWGore = false;
     bool WarstwaWDol = false;
+    bool SaProwadnice = false;   // the drawing has at least one guide line
 };
 
 struct TStanWlaczenia {

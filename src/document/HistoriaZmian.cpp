@@ -1,5 +1,6 @@
 #include "document/HistoriaZmian.h"
 
+#include "document/OdzyskiwanieRysunkow.h"
 #include "document/PlikRysunku.h"
 #include "document/Rysunek.h"
 #include "shared/TDM.h"
@@ -31,17 +32,14 @@ QString UtworzFolderProcesu(const QString& folderUndo)
     return {};
 }
 
-bool ProcesDziala(qint64 pid)
-{
-    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
 } // namespace
 
 THistoriaZmian::THistoriaZmian(const QString& folderUndo)
 {
     UsunPorzucone(folderUndo);
     folder_ = UtworzFolderProcesu(folderUndo);
+    if (!folder_.isEmpty() && blokada_.Zajmij(folder_))
+        OpisSesji::Zapisz(folder_, TOpisSesji {});
 }
 
 THistoriaZmian::~THistoriaZmian()
@@ -94,16 +92,12 @@ void THistoriaZmian::ResetHistory()
 {
     pozycja_ = 0;
     szczyt_ = 0;
-    TDM::DeleteFolderFiles(folder_);
+    for (int k : OdzyskiwanieRysunkow::Migawki(folder_))
+        QFile::remove(PlikMigawki(k));
 }
 
 void THistoriaZmian::UsunPorzucone(const QString& folderUndo)
 {
-    QDir root(folderUndo);
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isNumber = false;
-        const qint64 pid = name.section(u'-', 0, 0).toLongLong(&isNumber);
-        if (isNumber && name.contains(u'-') && !ProcesDziala(pid))
-            QDir(root.absoluteFilePath(name)).removeRecursively();
-    }
+    // Only the removals are wanted; the drawings to recover are let go.
+    TOdzyskiwanie(folderUndo, QString(), false);
 }

@@ -7,8 +7,12 @@
 // highest one that may be redone to; 0 <= P <= T and files 1..T exist.
 //
 // Each running copy of the program keeps its snapshots in a subfolder of
-// its own, so two copies never load each other's drawings; the subfolder is
-// removed when the history ends.
+// its own, so two copies never load each other's drawings; it holds the
+// subfolder's lock while it runs, and the subfolder is removed when the
+// history ends. A copy that dies leaves it for crash recovery
+// (OdzyskiwanieRysunkow.h).
+
+#include "document/BlokadaFolderu.h"
 
 #include <QDomDocument>
 #include <QString>
@@ -16,8 +20,9 @@
 class THistoriaZmian {
 public:
     // folderUndo: the undo folder of the data folder, ending with "/".
-    // Creates this process's subfolder in it (owner-only access) and
-    // removes the subfolders of copies that are no longer running.
+    // Creates this process's subfolder in it (owner-only access), locked and
+    // described as holding nothing unsaved, and removes the subfolders of
+    // copies no longer running that hold nothing unsaved.
     explicit THistoriaZmian(const QString& folderUndo);
     ~THistoriaZmian();
     THistoriaZmian(const THistoriaZmian&) = delete;
@@ -42,16 +47,19 @@ public:
     bool Cofnij(QDomDocument& document, QString* blad = nullptr);
     bool Ponow(QDomDocument& document, QString* blad = nullptr);
 
-    // P := T := 0 and every snapshot file deleted.
+    // P := T := 0 and every snapshot file deleted (the lock and the
+    // description stay).
     void ResetHistory();
 
-    // Removes the subfolders of folderUndo whose process no longer runs.
+    // Removes the subfolders of folderUndo whose copy no longer runs and
+    // holds nothing unsaved; the others wait for recovery.
     static void UsunPorzucone(const QString& folderUndo);
 
 private:
     bool RestoreSnapshot(int k, QDomDocument& document, QString* blad);
 
     QString folder_;
+    TBlokadaFolderu blokada_;
     int pozycja_ = 0;
     int szczyt_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "editor/FrmEdytor.h"
 
-#include "document/FunXML.h"
 #include "document/Schemat.h"
+#include "editor/Kanal.h"
 #include "render/FunGDI.h"
 
 #include <QApplication>
@@ -12,11 +12,14 @@
 
 namespace {
 
+void PokazWOknie(QWidget* rodzic, const QString& tekst)
+{
+    QMessageBox::information(rodzic, QApplication::applicationName(), tekst);
+}
+
 TFrmEdytor::TPokazKomunikat& PokazKomunikat()
 {
-    static TFrmEdytor::TPokazKomunikat pokaz = [](QWidget* rodzic, const QString& tekst) {
-        QMessageBox::information(rodzic, QApplication::applicationName(), tekst);
-    };
+    static TFrmEdytor::TPokazKomunikat pokaz = PokazWOknie;
     return pokaz;
 }
 
@@ -24,10 +27,11 @@ TFrmEdytor::TPokazKomunikat& PokazKomunikat()
 
 TFrmEdytor::TFrmEdytor(QWidget* parent)
     : QWidget(parent)
+    , sesja_(QGuiApplication::styleHints()->startDragDistance())
+    , maszyna_(*this, [this] { PoWyborzeNarzedzia(); })
     , pasma_([this](TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo) {
         return RysujPasmo(g, korzen, od, do_, pasmo);
     })
-    , stan_(std::make_unique<TStanNarzedzia>())
     , koalescencja_([this](const TKoalescencjaRuchu::TRuch& ruch) { PrzetworzRuch(ruch); })
 {
     setObjectName("FrmEdytor");
@@ -45,48 +49,36 @@ TFrmEdytor::TFrmEdytor(QWidget* parent)
     timerOnResize_.setInterval(OpoznienieZmianyRozmiaruMs);
     connect(&timerOnResize_, &QTimer::timeout, this, &TFrmEdytor::TimerOnResize_OnTimer);
     ZbudujPolecenia();
-    ZbudujNakladke();
 }
 
 TFrmEdytor::~TFrmEdytor() = default;
 
-void TFrmEdytor::UstawPokazKomunikat(TPokazKomunikat pokaz) { PokazKomunikat() = std::move(pokaz); }
-
-void TFrmEdytor::Powiadom(const QString& nazwa, const QString& parametr, const QDomNode& wezel)
+void TFrmEdytor::UstawPokazKomunikat(TPokazKomunikat pokaz)
 {
-    if (powiadom_)
-        powiadom_(nazwa, parametr, wezel);
+    PokazKomunikat() = pokaz ? std::move(pokaz) : PokazWOknie;
 }
 
 void TFrmEdytor::PodlaczDokument(QDomDocument* dokument, TPowiadom powiadom, bool dopasuj)
 {
-    if (dokument_)
+    if (sesja_.Podlaczona())
         OdlaczDokument();
     mapa_.Zwolnij();
-    if (!dokument || dokument->documentElement().isNull())
+    if (!sesja_.Podlacz(dokument, std::move(powiadom)))
         return;
-    dokument_ = dokument;
-    korzen_ = dokument->documentElement();
-    wezelProwadnic_ = TFunXML::FindChild(korzen_, "Guides");
-    wezelMapy_ = TFunXML::FindChild(korzen_, "Map");
-    kontener_ = korzen_;
-    grupa_ = QDomNode();
-    aktualnyElement_ = QDomNode();
-    powiadom_ = std::move(powiadom);
-    zaznaczenie_.Wyczysc();
-    ramkiZaznaczenia_.clear();
-    for (TGrip& uchwyt : uchwyty_)
-        uchwyt.Clear();
     UtworzRastry();
-    mapa_.Wczytaj(wezelMapy_);
+    sesja_.BudujListeObszarow();
+    mapa_.Wczytaj(sesja_.WezelMapy);
     if (dopasuj) {
-        widok_.ZresetujWidok();
+        sesja_.Widok.ZresetujWidok();
         Dopasuj(false, MarginesDopasowania);
     } else {
         UstawWidok();
         RysujMape();
         OdswiezWarstwy(true);
     }
+    sesja_.BudujPunktyPrzyciagania();
+    // The current tool starts afresh on the new drawing.
+    maszyna_.ZmienStan(nullptr);
     setVisible(true);
 }
 
@@ -94,51 +86,48 @@ void TFrmEdytor::OdlaczDokument()
 {
     koalescencja_.Zatrzymaj();
     timerOnResize_.stop();
-    stan_ = std::make_unique<TStanNarzedzia>();
-    zaznaczenie_.Wyczysc();
-    ramkiZaznaczenia_.clear();
+    maszyna_.Zakoncz();
+    sesja_.Odlacz();
     pasma_.Zwolnij();
     mapa_.Zwolnij();
     obrazMapy_ = QImage();
-    dokument_ = nullptr;
-    korzen_ = wezelProwadnic_ = wezelMapy_ = aktualnaWarstwa_ = kontener_ = grupa_ = aktualnyElement_ = QDomNode();
-    powiadom_ = nullptr;
     liczbaWszystkich_ = 0;
+}
+
+void TFrmEdytor::UstawNarzedzie(const QString& nazwa) { maszyna_.UstawNarzedzie(nazwa); }
+
+void TFrmEdytor::PoWyborzeNarzedzia()
+{
+    if (!sesja_.Podlaczona())
+        return;
+    sesja_.Zaznaczenie.Wyczysc();
+    sesja_.AktualnyElement = sesja_.TworzonyElement = QDomNode();
+    for (TGrip& uchwyt : sesja_.Uchwyty)
+        uchwyt.Clear();
+    ZmianaZaznaczenia(true);
+    sesja_.BudujListeObszarow();
+    if (maszyna_.Narzedzie() != Kanal::aWybor)
+        sesja_.BudujPunktyPrzyciagania();
 }
 
 void TFrmEdytor::UstawOpcje(const QString& nazwa, bool wartosc)
 {
-    if (opcje_.Ustaw(nazwa, wartosc))
+    if (sesja_.Opcje.Ustaw(nazwa, wartosc))
         update();
-}
-
-void TFrmEdytor::UstawWarstwe(const QDomNode& warstwa)
-{
-    // Leaving an entered group comes with group editing; until a group can
-    // be entered there is none to leave.
-    aktualnaWarstwa_ = warstwa;
-    kontener_ = warstwa.isNull() ? korzen_ : warstwa;
 }
 
 bool TFrmEdytor::MoznaUsunac() const
 {
-    return !zaznaczenie_.Pusta() || aktualnyElement_.nodeName() == "Guide";
+    return !sesja_.Zaznaczenie.Pusta() || sesja_.AktualnyElement.nodeName() == Schemat::Guide;
 }
 
-bool TFrmEdytor::Zajety() const { return stan_->Zajety(); }
+bool TFrmEdytor::Zajety() const { return maszyna_.Stan().Zajety() || !sesja_.TworzonyElement.isNull(); }
 
-bool TFrmEdytor::AktualnyToGrupa() const { return aktualnyElement_.nodeName() == "Group"; }
-
-void TFrmEdytor::UstawStan(std::unique_ptr<TStanNarzedzia> stan)
-{
-    stan_ = stan ? std::move(stan) : std::make_unique<TStanNarzedzia>();
-    setCursor(stan_->Kursor());
-}
+bool TFrmEdytor::AktualnyToGrupa() const { return sesja_.AktualnyElement.nodeName() == Schemat::Group; }
 
 bool TFrmEdytor::WarstwaDostepna()
 {
-    const bool dostepna = !aktualnaWarstwa_.isNull() && TFunXML::ReadBool(aktualnaWarstwa_, Schemat::Visible, Schemat::Domyslne::Visible)
-                          && !TFunXML::ReadBool(aktualnaWarstwa_, Schemat::Blocked, Schemat::Domyslne::Blocked);
+    const bool dostepna = sesja_.WarstwaDostepna();
     if (!dostepna) {
         QApplication::beep();
         PokazKomunikat()(this, KomunikatWarstwy);
@@ -152,28 +141,28 @@ void TFrmEdytor::ZmianaZaznaczenia(bool zPrzerysowaniem)
         ObliczGranice();
         update();
     }
-    zaznaczenie_.Sortuj();
-    Powiadom("ElementAktualny", QString(), aktualnyElement_);
-    Powiadom("KomponentyOnOff", QString(), QDomNode());
+    sesja_.Zaznaczenie.Sortuj();
+    sesja_.Powiadom(Kanal::ElementAktualny, QString(), sesja_.AktualnyElement);
+    sesja_.Powiadom(Kanal::KomponentyOnOff);
     UstalZakres();
     OdswiezWarstwy(!zPrzerysowaniem);
 }
 
 void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& aktualny)
 {
-    zaznaczenie_.Wyczysc();
+    sesja_.Zaznaczenie.Wyczysc();
     for (const QDomNode& wezel : wezly)
-        zaznaczenie_.Dodaj(wezel);
-    aktualnyElement_ = aktualny;
+        sesja_.Zaznaczenie.Dodaj(wezel);
+    sesja_.AktualnyElement = aktualny;
     ZmianaZaznaczenia(true);
 }
 
 void TFrmEdytor::ObliczGranice()
 {
-    ramkiZaznaczenia_.clear();
-    for (const QDomNode& wezel : zaznaczenie_.Lista()) {
+    sesja_.RamkiZaznaczenia.clear();
+    for (const QDomNode& wezel : sesja_.Zaznaczenie.Lista()) {
         const TGPRect r = TFunGDI::NodeBounds(wezel);
-        const QRect ekran = widok_.RysunekNaEkran(TGPRectF { float(r.X), float(r.Y), float(r.Width), float(r.Height) });
-        ramkiZaznaczenia_.push_back({ ekran.x(), ekran.y(), ekran.width(), ekran.height() });
+        const QRect ekran = sesja_.Widok.RysunekNaEkran(TGPRectF { float(r.X), float(r.Y), float(r.Width), float(r.Height) });
+        sesja_.RamkiZaznaczenia.push_back({ ekran.x(), ekran.y(), ekran.width(), ekran.height() });
     }
 }

@@ -1,25 +1,20 @@
 #pragma once
-// The drawing canvas. The frame itself only ties the pieces together: the
-// view (TWidok), the cached band rasters (TPasma), the background map
-// (TMapaTla), the overlay slots (TNakladka), the selection (TZaznaczenie),
-// the command table (TPolecenia), the default style (TWartosciDomyslne) and
-// the current tool state (TStanNarzedzia), which receives the mouse.
-// Its host talks to it through the typed operations and Polecenie below and
-// hears from it only through the Powiadom callback.
+// The drawing canvas: the widget that hosts one editing session (the state
+// the tools share) and shows it. The frame keeps only what a widget has to:
+// painting with the cached band rasters and the map picture, mouse, keys,
+// timers and the string commands. Tools are states run by the tool machine;
+// they reach the session through the editor context and add nothing here.
+// The host talks to the frame through the typed operations and Polecenie
+// below and hears from it only through the Powiadom callback.
 
 #include "editor/KoalescencjaRuchu.h"
 #include "editor/KontekstEdytora.h"
+#include "editor/MaszynaNarzedzi.h"
 #include "editor/MapaTla.h"
-#include "editor/Nakladka.h"
-#include "editor/OpcjeEdytora.h"
 #include "editor/Pasma.h"
 #include "editor/Polecenia.h"
 #include "editor/PrzesuwanieWidoku.h"
-#include "editor/StanNarzedzia.h"
-#include "editor/WartosciDomyslne.h"
-#include "editor/Widok.h"
-#include "editor/Zaznaczenie.h"
-#include "render/Grip.h"
+#include "editor/SesjaEdycji.h"
 
 #include <QDomDocument>
 #include <QTimer>
@@ -27,15 +22,14 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class TFrmEdytor : public QWidget, private TKontekstEdytora {
     Q_OBJECT
 
 public:
-    // (notification name, parameter, node or null); see the notification table.
-    using TPowiadom = std::function<void(const QString& nazwa, const QString& parametr, const QDomNode& wezel)>;
-    // Shows a short message to the user; replaceable so tests see it.
+    using TPowiadom = TSesjaEdycji::TPowiadom;
+    // Shows a short message to the user; replaceable so tests see it (null
+    // brings back the message box).
     using TPokazKomunikat = std::function<void(QWidget* rodzic, const QString& tekst)>;
 
     static constexpr float MarginesDopasowania = 1.2f;
@@ -49,9 +43,17 @@ public:
     // Host -> editor.
     void PodlaczDokument(QDomDocument* dokument, TPowiadom powiadom, bool dopasuj);
     void OdlaczDokument();
-    bool Podlaczony() const { return dokument_ != nullptr; }
+    bool Podlaczony() const { return sesja_.Podlaczona(); }
+    // Selects the tool of the host's action nazwa (the tool table); an
+    // unknown name is reported. Inside a canvas handler it waits for it.
+    void UstawNarzedzie(const QString& nazwa) override;
     void UstawOpcje(const QString& nazwa, bool wartosc);
+    // Leaves any entered group; new objects then go into warstwa.
     void UstawWarstwe(const QDomNode& warstwa);
+    QDomNode AktualnaWarstwa() const { return sesja_.AktualnaWarstwa; }
+    // Moves the selection to the top of the current layer. False, changing
+    // nothing, without a selection or when the layer is hidden or locked.
+    bool PrzeniesNaWarstwe();
     void Polecenie(const QString& polecenie, const QString& p1 = {}, const QString& p2 = {});
     void Dopasuj(bool tylkoZaznaczenie, float margines);
     void Powieksz(QPoint kotwica, int kierunek, bool szybko);
@@ -69,25 +71,28 @@ public:
     bool Zajety() const;
     bool AktualnyToGrupa() const;
 
+    // The session the tools share, and the machine that runs them.
+    TSesjaEdycji& Sesja() override { return sesja_; }
+    TMaszynaNarzedzi& Narzedzia() { return maszyna_; }
+
     // Read by the host.
     int LiczbaWszystkich() const { return liczbaWszystkich_; }
-    int LiczbaZaznaczonych() const { return zaznaczenie_.Liczba(); }
-    const TZaznaczenie& Zaznaczone() const { return zaznaczenie_; }
-    QDomNode AktualnyElement() const { return aktualnyElement_; }
-    TWartosciDomyslne& WartosciDomyslne() { return wartosciDomyslne_; }
-    const TOpcjeEdytora& Opcje() const { return opcje_; }
-    const TWidok& Widok() const override { return widok_; }
-    int LiczbaSegmentow() const { return liczbaSegmentow_; }
+    int LiczbaZaznaczonych() const { return sesja_.Zaznaczenie.Liczba(); }
+    const TZaznaczenie& Zaznaczone() const { return sesja_.Zaznaczenie; }
+    QDomNode AktualnyElement() const { return sesja_.AktualnyElement; }
+    TWartosciDomyslne& WartosciDomyslne() { return sesja_.WartosciDomyslne; }
+    const TOpcjeEdytora& Opcje() const { return sesja_.Opcje; }
+    const TWidok& Widok() const { return sesja_.Widok; }
+    int LiczbaSegmentow() const { return sesja_.LiczbaSegmentow; }
     int ZakresOd() const { return pasma_.ZakresOd(); }
     int ZakresDo() const { return pasma_.ZakresDo(); }
     const TPasma& Pasma() const { return pasma_; }
-    TNakladka& Nakladka() { return nakladka_; }
     // The commands Polecenie knows, in table order.
     QStringList NazwyPolecen() const { return polecenia_.Nazwy(); }
 
     // The view and the rasters (also run by the view changes above).
     void UstawWidok();
-    void ZresetujWidok() { widok_.ZresetujWidok(); }
+    void ZresetujWidok() { sesja_.Widok.ZresetujWidok(); }
     void RysujMape();
     void OdswiezWarstwy(bool zPrzerysowaniem);
     void UstalZakres();
@@ -99,10 +104,11 @@ public:
     // Places the components on the canvas as if dropped at pos.
     void UpuscKomponenty(const QStringList& pliki, QPoint pos);
 
-    // The tool state that receives the mouse; null restores the idle one.
-    void UstawStan(std::unique_ptr<TStanNarzedzia> stan);
-
     static void UstawPokazKomunikat(TPokazKomunikat pokaz);
+
+signals:
+    // Zoom, pan or canvas size changed; the host shows the zoom.
+    void WidokZmieniony();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +117,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -121,19 +128,28 @@ protected:
 
 private:
     // TKontekstEdytora
-    QDomDocument& Dokument() override { return *dokument_; }
-    QDomNode Kontener() const override { return kontener_; }
-    TZaznaczenie& Zaznaczenie() override { return zaznaczenie_; }
     int ProgPrzeciagania() const override { return progPrzeciagania_; }
     void Przerysuj() override { update(); }
-    void Powiadom(const QString& nazwa, const QString& parametr, const QDomNode& wezel) override;
+    void UstawKursor(Qt::CursorShape kursor) override { setCursor(kursor); }
+    bool WarstwaDostepna() override;
+    QString Narzedzie() const override { return maszyna_.Narzedzie(); }
+    void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) override { maszyna_.ZmienStan(std::move(stan)); }
 
+    void PoWyborzeNarzedzia();
     void ZbudujPolecenia();
     // A command whose behaviour lives in an editor part still to come.
     void PolecenieCzesciPozniejszej(const QString& nazwa);
     void UstawLiczbeSegmentow(const QString& tekst);
     void ZaznaczWszystko();
     void UsunLiniePomocnicze();
+    // The selected objects' hit areas and frames after their change.
+    void GenerujAktualne();
+    // The object under creation goes, and a busy state (a drag) gives way
+    // to the tool's own.
+    void PrzerwijRysowanie();
+    // The document changed from outside: the current tool starts afresh,
+    // so nothing selected or in progress points into the old content.
+    void PrzeladujObraz();
 
     void PrzeladujMape();
     int RysujPasmo(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo);
@@ -142,26 +158,17 @@ private:
     void UtworzRastry();
     void ObliczGranice();
     TGPRectF GraniceDopasowania(bool tylkoZaznaczenie) const;
-    bool WarstwaDostepna();
-    void ZbudujNakladke();
 
     void RysujPasmoAktywne(TGPGraphics& g);
     TZdarzenieMyszy Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,
                               Qt::KeyboardModifiers modyfikatory) const;
+    // The same, snapped for a creation tool (the marker follows).
+    TZdarzenieMyszy ZdarzenieNarzedzia(QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,
+                                       Qt::KeyboardModifiers modyfikatory);
     void PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch);
 
-    // Document and containers (not owned).
-    QDomDocument* dokument_ = nullptr;
-    QDomNode korzen_;
-    QDomNode wezelProwadnic_;
-    QDomNode wezelMapy_;
-    QDomNode aktualnaWarstwa_;
-    QDomNode kontener_;
-    QDomNode grupa_;
-    QDomNode aktualnyElement_;
-    TPowiadom powiadom_;
-
-    TWidok widok_;
+    TSesjaEdycji sesja_;
+    TMaszynaNarzedzi maszyna_;
     TPasma pasma_;
     // The active band's objects, gathered once per raster rebuild or range
     // change, so a paint during a drag does not walk the whole drawing.
@@ -174,26 +181,18 @@ private:
     } obiektyPasmaA_;
     TMapaTla mapa_;
     QImage obrazMapy_; // the map drawn with the view, redrawn by RysujMape
-    TNakladka nakladka_;
-    TZaznaczenie zaznaczenie_;
-    std::vector<TGPRect> ramkiZaznaczenia_;
-    TSelectionGrips uchwyty_ {};
     TPolecenia polecenia_;
-    TWartosciDomyslne wartosciDomyslne_;
-    TOpcjeEdytora opcje_;
-    std::unique_ptr<TStanNarzedzia> stan_;
     TPrzesuwanieWidoku przesuwanie_;
     TKoalescencjaRuchu koalescencja_;
     QTimer timerOnResize_;
 
-    QPoint pozMyszy_;
-    QPoint pozPoprzednia_;
-    QPoint pozWcisniecia_;
-    QPoint pozZwolnienia_;
-    bool wcisniety_ = false;
+    // Canvas pixels of the mouse now, at the previous processed move, at the
+    // last press and the last release.
+    struct TMysz {
+        QPoint Poz, Poprzednia, Wcisniecie, Zwolnienie;
+        bool Wcisniety = false;
+    } mysz_;
     int progPrzeciagania_ = 0;
     int czasDwukliku_ = 0;
-    TGPPointF kursorRysunku_;
     int liczbaWszystkich_ = 0;
-    int liczbaSegmentow_ = 0;
 };

@@ -3,70 +3,27 @@
 // the editing marks.
 #include "editor/FrmEdytor.h"
 
-#include "document/FunXML.h"
+#include "editor/Nakladka.h"
 #include "render/FunGDI.h"
-#include "shared/TDM.h"
 
 #include <QPaintEvent>
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-// Long enough for a guide through any of them to cross the whole canvas.
-float PolowaDlugosciProwadnic(const QDomNode& prowadnice, const TWidok& widok)
-{
-    const QSize r = widok.Rozmiar();
-    float najwiecej = float(r.width() + r.height());
-    for (QDomElement e = prowadnice.firstChildElement("Guide"); !e.isNull(); e = e.nextSiblingElement("Guide")) {
-        const QPoint s = widok.RysunekNaEkran(TFunXML::ReadPoint(e, "Pos"));
-        for (const QPoint rog : { QPoint(0, 0), QPoint(r.width(), 0), QPoint(0, r.height()), QPoint(r.width(), r.height()) })
-            najwiecej = std::max(najwiecej, float(std::hypot(double(rog.x() - s.x()), double(rog.y() - s.y()))));
-    }
-    return najwiecej;
-}
-
-} // namespace
-
-void TFrmEdytor::ZbudujNakladke()
-{
-    nakladka_.Ustaw(TWarstwaNakladki::Siatka, [this](TGPGraphics& g) {
-        const TDM* dm = DM();
-        if (!opcje_.SnapDoSiatki || !dm)
-            return;
-        TFunGDI::DrawGrid(g, float(dm->GridStepX), float(dm->GridStepY), dm->GridMajorEvery, dm->GridMinorColour,
-                          dm->GridMajorColour, widok_.Skala(), widok_.Przesuniecie().x(), widok_.Przesuniecie().y(),
-                          width(), height());
-    });
-    nakladka_.Ustaw(TWarstwaNakladki::Prowadnice, [this](TGPGraphics& g) {
-        if (!opcje_.SnapDoLPomoc || wezelProwadnic_.isNull())
-            return;
-        const QDomNode wyrozniona = aktualnyElement_.nodeName() == "Guide" ? aktualnyElement_ : QDomNode();
-        TFunGDI::DrawGuides(g, wezelProwadnic_, wyrozniona, widok_.Skala(), widok_.Przesuniecie().x(),
-                            widok_.Przesuniecie().y(), PolowaDlugosciProwadnic(wezelProwadnic_, widok_));
-    });
-    nakladka_.Ustaw(TWarstwaNakladki::Uchwyty, [this](TGPGraphics& g) {
-        TFunGDI::DrawSelection(g, ramkiZaznaczenia_, uchwyty_);
-    });
-}
 
 void TFrmEdytor::paintEvent(QPaintEvent*)
 {
     TGPGraphics g(this);
     g.Clear(0xFFFFFFFF);
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
     QPainter& painter = g.qt();
     if (!obrazMapy_.isNull())
         painter.drawImage(0, 0, obrazMapy_);
-    pasma_.Przygotuj(korzen_, widok_, !grupa_.isNull());
+    pasma_.Przygotuj(sesja_.Korzen, sesja_.Widok, !sesja_.Grupa.isNull());
     painter.drawImage(0, 0, pasma_.BitmapaN());
     RysujPasmoAktywne(g);
     painter.drawImage(0, 0, pasma_.BitmapaW());
     g.ResetClip();
     g.SetSmoothingMode(0);
-    nakladka_.Rysuj(g);
+    maszyna_.Obsluz([&](TStanNarzedzia& stan) { Nakladka::Rysuj(g, stan, *this, size()); });
 }
 
 int TFrmEdytor::RysujPasmo(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo)
@@ -93,10 +50,11 @@ void TFrmEdytor::RysujPasmoAktywne(TGPGraphics& g)
 {
     g.ResetTransform();
     g.SetClip(TGPRectF { 0, 0, float(width()), float(height()) });
-    g.SetTransform(widok_.Transformacja());
+    g.SetTransform(sesja_.Widok.Transformacja());
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     g.SetTextRenderingHint(TextRenderingHintAntiAlias);
-    if (!stan_->RysujPasmoAktywne(g, *this))
-        liczbaWszystkich_ = pasma_.RysujAktywne(g, korzen_) + pasma_.LiczbaNarysowanych();
+    const bool przezStan = maszyna_.Obsluz([&](TStanNarzedzia& stan) { return stan.RysujPasmoAktywne(g, *this); });
+    if (!przezStan)
+        liczbaWszystkich_ = pasma_.RysujAktywne(g, sesja_.Korzen) + pasma_.LiczbaNarysowanych();
     g.ResetTransform();
 }

@@ -1,10 +1,14 @@
-// Mouse, wheel and focus of the editor frame. Panning with the right button
-// is handled here for every tool; everything else goes to the tool state.
+// Mouse, keys, wheel and focus of the editor frame. Panning with the right
+// or middle button and scrolling with the wheel are handled here for every
+// tool; everything else goes to the current tool state through the tool
+// machine.
 #include "editor/FrmEdytor.h"
 
+#include "editor/Kanal.h"
 #include "shared/Kodeki.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -13,9 +17,9 @@ TZdarzenieMyszy TFrmEdytor::Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::
 {
     TZdarzenieMyszy z;
     z.Ekran = poz;
-    z.Poprzednia = pozPoprzednia_;
-    z.Wcisniecie = pozWcisniecia_;
-    z.Rysunek = widok_.EkranNaRysunek(poz);
+    z.Poprzednia = mysz_.Poprzednia;
+    z.Wcisniecie = mysz_.Wcisniecie;
+    z.Rysunek = sesja_.Widok.EkranNaRysunek(poz);
     z.Przyciagniety = z.Rysunek;
     z.Przycisk = przycisk;
     z.Przyciski = przyciski;
@@ -23,90 +27,140 @@ TZdarzenieMyszy TFrmEdytor::Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::
     return z;
 }
 
+TZdarzenieMyszy TFrmEdytor::ZdarzenieNarzedzia(QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,
+                                               Qt::KeyboardModifiers modyfikatory)
+{
+    TZdarzenieMyszy z = Zdarzenie(poz, przycisk, przyciski, modyfikatory);
+    // Creation tools work on the snapped point (Alt switches snapping off);
+    // the selection tool snaps what it moves itself.
+    if (maszyna_.Narzedzie() != Kanal::aWybor) {
+        const TPrzyciagniecie p = sesja_.Przyciaganie.PrzyciagnijMysz(poz, modyfikatory);
+        z.Przyciagniety = sesja_.KursorRysunku = p.Punkt;
+        if (p.ZnacznikZmieniony)
+            update();
+    }
+    return z;
+}
+
 void TFrmEdytor::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
     koalescencja_.Zatrzymaj();
-    wcisniety_ = true;
-    pozWcisniecia_ = event->position().toPoint();
-    if (event->button() == Qt::RightButton)
-        przesuwanie_.Wcisniecie(pozWcisniecia_);
-    stan_->Wcisniecie(Zdarzenie(pozWcisniecia_, event->button(), event->buttons(), event->modifiers()), *this);
+    mysz_.Wcisniety = true;
+    mysz_.Wcisniecie = event->position().toPoint();
+    if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button()))
+        przesuwanie_.Wcisniecie(mysz_.Wcisniecie);
+    // The middle button only pans.
+    if (event->button() == Qt::MiddleButton)
+        return;
+    const TZdarzenieMyszy z =
+        ZdarzenieNarzedzia(mysz_.Wcisniecie, event->button(), event->buttons(), event->modifiers());
+    maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Wcisniecie(z, *this); });
 }
 
 void TFrmEdytor::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dokument_)
+    if (sesja_.Podlaczona())
         koalescencja_.Ruch({ event->position().toPoint(), event->modifiers(), event->buttons() });
 }
 
 void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
 {
-    pozPoprzednia_ = pozMyszy_;
-    pozMyszy_ = ruch.Poz;
-    kursorRysunku_ = widok_.EkranNaRysunek(pozMyszy_);
-    if (wcisniety_ && ruch.Przyciski.testFlag(Qt::RightButton)) {
-        if (const auto delta = przesuwanie_.Ruch(pozMyszy_, progPrzeciagania_)) {
+    mysz_.Poprzednia = mysz_.Poz;
+    mysz_.Poz = ruch.Poz;
+    sesja_.KursorRysunku = sesja_.Widok.EkranNaRysunek(mysz_.Poz);
+    if (mysz_.Wcisniety && TPrzesuwanieWidoku::PrzesuwaPrzyciskami(ruch.Przyciski)) {
+        if (const auto delta = przesuwanie_.Ruch(mysz_.Poz, progPrzeciagania_)) {
             setCursor(Qt::SizeAllCursor);
-            widok_.Przesun(*delta);
+            sesja_.Widok.Przesun(*delta);
             ZmianaWidoku();
         }
     } else {
-        stan_->Ruch(Zdarzenie(pozMyszy_, Qt::NoButton, ruch.Przyciski, ruch.Modyfikatory), *this);
+        const TZdarzenieMyszy z = ZdarzenieNarzedzia(mysz_.Poz, Qt::NoButton, ruch.Przyciski, ruch.Modyfikatory);
+        maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Ruch(z, *this); });
     }
-    Powiadom("StatusBarMousePos",
-             TDMKodeki::PointFToStrPrec(kursorRysunku_.X, kursorRysunku_.Y, QStringLiteral(" ; "), 2), QDomNode());
+    sesja_.Powiadom(Kanal::StatusBarMousePos,
+                    TDMKodeki::PointFToStrPrec(sesja_.KursorRysunku.X, sesja_.KursorRysunku.Y, QStringLiteral(" ; "), 2));
 }
 
 void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
-    wcisniety_ = false;
-    pozZwolnienia_ = event->position().toPoint();
-    if (event->button() == Qt::RightButton && przesuwanie_.Zwolnienie()) {
-        setCursor(stan_->Kursor());
+    mysz_.Wcisniety = false;
+    mysz_.Zwolnienie = event->position().toPoint();
+    if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button())
+        && (przesuwanie_.Zwolnienie() || event->button() == Qt::MiddleButton)) {
+        setCursor(maszyna_.Stan().Kursor());
         return;
     }
-    stan_->Zwolnienie(Zdarzenie(pozZwolnienia_, event->button(), event->buttons(), event->modifiers()), *this);
+    const TZdarzenieMyszy z =
+        ZdarzenieNarzedzia(mysz_.Zwolnienie, event->button(), event->buttons(), event->modifiers());
+    maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Zwolnienie(z, *this); });
 }
 
 void TFrmEdytor::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
-    stan_->Dwuklik(Zdarzenie(event->position().toPoint(), event->button(), event->buttons(), event->modifiers()),
-                   *this);
+    // A quick second middle press is a press like the first.
+    if (event->button() == Qt::MiddleButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const TZdarzenieMyszy z =
+        ZdarzenieNarzedzia(event->position().toPoint(), event->button(), event->buttons(), event->modifiers());
+    maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Dwuklik(z, *this); });
+}
+
+void TFrmEdytor::keyPressEvent(QKeyEvent* event)
+{
+    const TZdarzenieKlawisza k { event->key(), event->modifiers() };
+    const bool uzyty = sesja_.Podlaczona()
+                       && maszyna_.Obsluz([&](TStanNarzedzia& stan) { return stan.Klawisz(k, *this); });
+    if (!uzyty)
+        QWidget::keyPressEvent(event);
 }
 
 void TFrmEdytor::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->angleDelta().y();
-    // Touchpads send phase and sideways events without vertical delta:
-    // they must not zoom.
-    if (!dokument_ || delta == 0)
+    if (!sesja_.Podlaczona())
         return;
-    pozMyszy_ = event->position().toPoint();
-    Powieksz(pozMyszy_, delta, event->modifiers().testFlag(Qt::ControlModifier));
+    if (const auto pan = TPrzesuwanieWidoku::PrzesuniecieKolkiem(event->angleDelta(), event->modifiers(), size())) {
+        if (!pan->isNull()) {
+            sesja_.Widok.Przesun(*pan);
+            ZmianaWidoku();
+        }
+        event->accept();
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    // Touchpad phase events carry no turn: they must not zoom.
+    if (delta == 0)
+        return;
+    mysz_.Poz = event->position().toPoint();
+    Powieksz(mysz_.Poz, delta, event->modifiers().testFlag(Qt::ControlModifier));
     event->accept();
 }
 
 void TFrmEdytor::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    pozMyszy_ = QPoint(0, 0);
+    if (sesja_.Przyciaganie.UkryjZnacznik())
+        update();
+    mysz_.Poz = QPoint(0, 0);
 }
 
 void TFrmEdytor::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    Powiadom("KomponentyOnOff", QString(), QDomNode());
+    sesja_.Powiadom(Kanal::KomponentyOnOff);
 }
 
 void TFrmEdytor::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    Powiadom("KomponentyOnOff", QString(), QDomNode());
+    sesja_.Powiadom(Kanal::KomponentyOnOff);
 }

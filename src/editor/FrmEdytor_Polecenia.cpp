@@ -2,6 +2,8 @@
 #include "editor/FrmEdytor.h"
 
 #include "document/FunXML.h"
+#include "document/Schemat.h"
+#include "editor/Kanal.h"
 #include "shared/Dziennik.h"
 
 void TFrmEdytor::ZbudujPolecenia()
@@ -9,28 +11,31 @@ void TFrmEdytor::ZbudujPolecenia()
     const auto pozniej = [this](const QString& nazwa) {
         polecenia_.Dodaj(nazwa, [this, nazwa](const QString&) { PolecenieCzesciPozniejszej(nazwa); });
     };
-    // Snapping.
-    pozniej("BudujPunktyPrzyciagania");
-    // Hit areas.
-    pozniej("GenerujAktualne");
-    polecenia_.Dodaj("ZaznaczWszystko", [this](const QString&) { ZaznaczWszystko(); });
-    // Creation tools.
-    pozniej("PrzerwijRysowanie");
-    pozniej("PrzeladujObraz");
-    polecenia_.Dodaj("LiczbaSegmentow", [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
+    polecenia_.Dodaj(Kanal::BudujPunktyPrzyciagania, [this](const QString&) { sesja_.BudujPunktyPrzyciagania(); });
+    polecenia_.Dodaj(Kanal::GenerujAktualne, [this](const QString&) { GenerujAktualne(); });
+    polecenia_.Dodaj(Kanal::ZaznaczWszystko, [this](const QString&) { ZaznaczWszystko(); });
+    // Tools.
+    polecenia_.Dodaj(Kanal::PrzerwijRysowanie, [this](const QString&) { PrzerwijRysowanie(); });
+    polecenia_.Dodaj(Kanal::PrzeladujObraz, [this](const QString&) { PrzeladujObraz(); });
+    polecenia_.Dodaj(Kanal::LiczbaSegmentow, [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
     // Node editing and the style windows.
-    pozniej("EdycjaObiektu");
-    pozniej("WlasciwosciObiektu");
-    pozniej("WlasciwosciAktualizuj");
-    pozniej("ObiektTekstowyAktualizuj");
-    polecenia_.Dodaj("UsunLiniePomocnicze", [this](const QString&) { UsunLiniePomocnicze(); });
+    pozniej(Kanal::EdycjaObiektu);
+    pozniej(Kanal::WlasciwosciObiektu);
+    pozniej(Kanal::WlasciwosciAktualizuj);
+    pozniej(Kanal::ObiektTekstowyAktualizuj);
+    polecenia_.Dodaj(Kanal::UsunLiniePomocnicze, [this](const QString&) { UsunLiniePomocnicze(); });
     // Groups.
-    pozniej("WyjscieZGrupy");
+    polecenia_.Dodaj(Kanal::WyjscieZGrupy, [this](const QString&) {
+        if (sesja_.WyjdzZGrupy(true, true)) {
+            UstalZakres();
+            OdswiezWarstwy(true);
+        }
+    });
 }
 
 void TFrmEdytor::Polecenie(const QString& polecenie, const QString& p1, const QString&)
 {
-    if (dokument_ || !polecenia_.Zna(polecenie))
+    if (sesja_.Podlaczona() || !polecenia_.Zna(polecenie))
         polecenia_.Wykonaj(polecenie, p1);
     update();
 }
@@ -46,43 +51,52 @@ void TFrmEdytor::UstawLiczbeSegmentow(const QString& tekst)
 {
     bool liczba = false;
     const int n = tekst.trimmed().toInt(&liczba);
-    liczbaSegmentow_ = liczba ? n : DomyslnaLiczbaSegmentow;
+    sesja_.LiczbaSegmentow = liczba ? n : DomyslnaLiczbaSegmentow;
 }
 
 void TFrmEdytor::ZaznaczWszystko()
 {
-    TFunXML::RenumberXIndex(korzen_);
-    zaznaczenie_.Wyczysc();
+    TFunXML::RenumberXIndex(sesja_.Korzen);
+    sesja_.Zaznaczenie.Wyczysc();
     TListaWezlow wszystkie;
-    TFunXML::CollectVisibleShapes(grupa_.isNull() ? korzen_ : grupa_, wszystkie);
+    TFunXML::CollectVisibleShapes(sesja_.ZakresZaznaczania(), wszystkie);
     for (const QDomNode& wezel : wszystkie)
-        zaznaczenie_.Dodaj(wezel);
-    aktualnyElement_ = zaznaczenie_.Pierwszy();
+        sesja_.Zaznaczenie.Dodaj(wezel);
+    sesja_.AktualnyElement = sesja_.Zaznaczenie.Pierwszy();
     ZmianaZaznaczenia(false);
 }
 
 void TFrmEdytor::UsunLiniePomocnicze()
 {
-    if (wezelProwadnic_.isNull())
+    TZmiana zmiana(sesja_.Zmiany);
+    // Nothing to remove is no change (and no undo snapshot).
+    if (!TPrzyciaganie::UsunLiniePomocnicze(sesja_.Korzen))
         return;
-    while (wezelProwadnic_.hasChildNodes())
-        wezelProwadnic_.removeChild(wezelProwadnic_.firstChild());
-    if (aktualnyElement_.nodeName() == "Guide")
-        aktualnyElement_ = QDomNode();
+    if (sesja_.AktualnyElement.nodeName() == Schemat::Guide)
+        sesja_.AktualnyElement = QDomNode();
+    sesja_.BudujPunktyPrzyciagania();
     update();
-    Powiadom("ZmianyNaTRUE", QString(), QDomNode());
+    zmiana.Zatwierdz();
 }
 
 void TFrmEdytor::WywolanieOkna(const QString& polecenie, const QString& p1, const QString& p2)
 {
-    if (polecenie == "UstawDefWartosc")
-        wartosciDomyslne_.UstawWartoscDomyslna(p1, p2, zaznaczenie_.Lista());
-    else if (polecenie == "BudujListeObszarow")
-        PolecenieCzesciPozniejszej(polecenie);
-    else if (polecenie == "GenerujAktualne")
+    if (polecenie == Kanal::UstawDefWartosc)
+        sesja_.WartosciDomyslne.UstawWartoscDomyslna(p1, p2, sesja_.Zaznaczenie.Lista());
+    else if (polecenie == Kanal::BudujListeObszarow)
+        sesja_.BudujListeObszarow();
+    else if (polecenie == Kanal::GenerujAktualne)
         Polecenie(polecenie);
-    else if (polecenie == "Repaint")
+    else if (polecenie == Kanal::Repaint)
         update();
+    else if (polecenie == Kanal::ZmianyNaTRUE)
+        sesja_.Zmiany.Zmieniono(); // one snapshot even inside an edit of the editor's own
     else
-        Powiadom(polecenie, p1, QDomNode());
+        sesja_.Powiadom(polecenie, p1);
+}
+
+void TFrmEdytor::GenerujAktualne()
+{
+    sesja_.Obszary.GenerujAktualne();
+    ObliczGranice();
 }

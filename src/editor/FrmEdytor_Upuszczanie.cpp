@@ -2,6 +2,7 @@
 #include "editor/FrmEdytor.h"
 
 #include "document/FunXML.h"
+#include "editor/Kanal.h"
 #include "editor/PaczkaKomponentow.h"
 #include "editor/PrzesuniecieElementow.h"
 #include "editor/UlozenieUpuszczenia.h"
@@ -14,7 +15,7 @@
 
 void TFrmEdytor::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dokument_ && TPaczkaKomponentow::Przyjmowana(event->mimeData()))
+    if (sesja_.Podlaczona() && TPaczkaKomponentow::Przyjmowana(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -22,7 +23,7 @@ void TFrmEdytor::dragEnterEvent(QDragEnterEvent* event)
 
 void TFrmEdytor::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (dokument_ && TPaczkaKomponentow::Przyjmowana(event->mimeData()))
+    if (sesja_.Podlaczona() && TPaczkaKomponentow::Przyjmowana(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -31,7 +32,7 @@ void TFrmEdytor::dragMoveEvent(QDragMoveEvent* event)
 void TFrmEdytor::dropEvent(QDropEvent* event)
 {
     const auto paczka = TPaczkaKomponentow::ZMime(event->mimeData());
-    if (!dokument_ || !paczka || paczka->Zrodlo != QLatin1String(TPaczkaKomponentow::ZrodloBiblioteki)) {
+    if (!sesja_.Podlaczona() || !paczka || paczka->Zrodlo != QLatin1String(TPaczkaKomponentow::ZrodloBiblioteki)) {
         event->ignore();
         return;
     }
@@ -41,33 +42,35 @@ void TFrmEdytor::dropEvent(QDropEvent* event)
 
 void TFrmEdytor::UpuscKomponenty(const QStringList& pliki, QPoint pos)
 {
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
     if (WarstwaDostepna()) {
-        zaznaczenie_.Wyczysc();
+        TZmiana zmiana(sesja_.Zmiany);
+        TZaznaczenie& zaznaczenie = sesja_.Zaznaczenie;
+        zaznaczenie.Wyczysc();
         for (const QString& plik : pliki) {
             QString blad;
-            const QDomElement nowy = TFunXML::InsertComponentFile(*dokument_, kontener_, plik, &blad);
+            const QDomElement nowy = TFunXML::InsertComponentFile(*sesja_.Dokument, sesja_.Kontener, plik, &blad);
             if (nowy.isNull())
                 TDMDziennik::ReportError("UFE.UK.1", blad, false);
             else
-                zaznaczenie_.Dodaj(nowy);
+                zaznaczenie.Dodaj(nowy);
         }
-        if (!zaznaczenie_.Pusta()) {
-            aktualnyElement_ = zaznaczenie_.Pierwszy();
-            TFunXML::RenumberXIndex(korzen_);
+        if (!zaznaczenie.Pusta()) {
+            sesja_.AktualnyElement = zaznaczenie.Pierwszy();
+            TFunXML::RenumberXIndex(sesja_.Korzen);
             const QPoint punkt = TUlozenieUpuszczenia::WciagnijDoRamki(pos, size(), TUlozenieUpuszczenia::LosujSystemowo());
             std::vector<QRect> granice;
-            for (const QDomNode& wezel : zaznaczenie_.Lista())
+            for (const QDomNode& wezel : zaznaczenie.Lista())
                 granice.push_back(TFunGDI::NodeBounds(wezel).toQRect());
-            const auto przesuniecia = TUlozenieUpuszczenia::Przesuniecia(widok_.EkranNaRysunek(punkt), granice);
-            for (int i = 0; i < zaznaczenie_.Liczba(); ++i)
-                TPrzesuniecieElementow::PrzesunElement(zaznaczenie_.Lista()[i], przesuniecia[size_t(i)].X,
+            const auto przesuniecia = TUlozenieUpuszczenia::Przesuniecia(sesja_.Widok.EkranNaRysunek(punkt), granice);
+            for (int i = 0; i < zaznaczenie.Liczba(); ++i)
+                TPrzesuniecieElementow::PrzesunElement(zaznaczenie.Lista()[i], przesuniecia[size_t(i)].X,
                                                        przesuniecia[size_t(i)].Y);
             ZmianaZaznaczenia(true);
-            Powiadom("ZmianyNaTRUE", QString(), QDomNode());
+            zmiana.Zatwierdz();
         }
     }
-    Powiadom("KomponentyOnOff", QString(), QDomNode());
+    sesja_.Powiadom(Kanal::KomponentyOnOff);
     setFocus(Qt::OtherFocusReason);
 }

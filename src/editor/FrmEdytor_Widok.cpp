@@ -4,7 +4,6 @@
 
 #include "render/FunGDI.h"
 
-#include <QPainter>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -30,10 +29,10 @@ TGPRectF TFrmEdytor::GraniceDopasowania(bool tylkoZaznaczenie) const
 {
     TGPRectF granice;
     if (tylkoZaznaczenie) {
-        if (!zaznaczenie_.Pusta())
-            granice = Rzeczywisty(TFunGDI::NodeBounds(zaznaczenie_.Lista()));
+        if (!sesja_.Zaznaczenie.Pusta())
+            granice = Rzeczywisty(TFunGDI::NodeBounds(sesja_.Zaznaczenie.Lista()));
     } else {
-        granice = Rzeczywisty(TFunGDI::NodeBounds(korzen_));
+        granice = Rzeczywisty(TFunGDI::NodeBounds(sesja_.Korzen));
     }
     if (mapa_.Rysowana())
         granice = Suma(granice, mapa_.Prostokat());
@@ -42,18 +41,18 @@ TGPRectF TFrmEdytor::GraniceDopasowania(bool tylkoZaznaczenie) const
 
 void TFrmEdytor::Dopasuj(bool tylkoZaznaczenie, float margines)
 {
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
-    widok_.UstawRozmiar(size());
-    widok_.Dopasuj(GraniceDopasowania(tylkoZaznaczenie), margines);
+    sesja_.Widok.UstawRozmiar(size());
+    sesja_.Widok.Dopasuj(GraniceDopasowania(tylkoZaznaczenie), margines);
     ZmianaWidoku();
 }
 
 void TFrmEdytor::Powieksz(QPoint kotwica, int kierunek, bool szybko)
 {
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
-    widok_.Powieksz(kotwica, kierunek, szybko);
+    sesja_.Widok.Powieksz(kotwica, kierunek, szybko);
     ZmianaWidoku();
 }
 
@@ -66,19 +65,12 @@ void TFrmEdytor::ZmianaWidoku()
 
 void TFrmEdytor::UstawWidok()
 {
-    widok_.UstawRozmiar(size());
+    sesja_.Widok.UstawRozmiar(size());
     pasma_.Uniewaznij();
-}
-
-void TFrmEdytor::RysujMape()
-{
-    obrazMapy_ = QImage();
-    if (!mapa_.Rysowana())
-        return;
-    obrazMapy_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    obrazMapy_.fill(Qt::transparent);
-    QPainter painter(&obrazMapy_);
-    mapa_.Rysuj(painter, widok_);
+    // The grid candidates follow the view.
+    if (sesja_.Podlaczona())
+        sesja_.Przyciaganie.PrzebudujDlaWidoku(sesja_.Korzen);
+    emit WidokZmieniony();
 }
 
 void TFrmEdytor::OdswiezWarstwy(bool zPrzerysowaniem)
@@ -90,11 +82,11 @@ void TFrmEdytor::OdswiezWarstwy(bool zPrzerysowaniem)
     }
 }
 
-void TFrmEdytor::UstalZakres() { pasma_.UstawZakres(TPasma::UstalZakres(grupa_, zaznaczenie_)); }
+void TFrmEdytor::UstalZakres() { pasma_.UstawZakres(TPasma::UstalZakres(sesja_.Grupa, sesja_.Zaznaczenie)); }
 
 void TFrmEdytor::UtworzRastry()
 {
-    widok_.UstawRozmiar(size());
+    sesja_.Widok.UstawRozmiar(size());
     pasma_.UstawRozmiar(size());
 }
 
@@ -102,14 +94,14 @@ void TFrmEdytor::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     timerOnResize_.stop();
-    if (dokument_)
+    if (sesja_.Podlaczona())
         timerOnResize_.start();
 }
 
 void TFrmEdytor::TimerOnResize_OnTimer()
 {
     timerOnResize_.stop();
-    if (!dokument_)
+    if (!sesja_.Podlaczona())
         return;
     UtworzRastry();
     ZmianaWidoku();

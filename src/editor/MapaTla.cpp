@@ -1,36 +1,26 @@
 #include "editor/MapaTla.h"
 
-#include "document/XmlAtrybuty.h"
 #include "document/XmlCData.h"
-#include "document/Schemat.h"
-
-#include <QPainter>
+#include "render/GDIMapa.h"
+#include "shared/GPGraphics.h"
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-constexpr double JednostkaNaPiksel = 0.2;
-
-} // namespace
 
 void TMapaTla::Wczytaj(const QDomNode& mapa)
 {
     Zwolnij();
     if (mapa.isNull())
         return;
-    obraz_ = TFunXMLCData::ReadCDataImage(mapa);
-    if (!obraz_.isNull())
-        obraz_ = obraz_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Ustaw(TFunXMLAtrybuty::ReadBool(mapa, Schemat::Visible, true), TFunXMLAtrybuty::ReadInt(mapa, Schemat::Opacity, 255));
+    obraz_ = TGPImage(TFunXMLCData::ReadCDataImage(mapa));
+    const TFunGDIMapa::TParametryMapy parametry = TFunGDIMapa::ParametryMapy(mapa);
+    Ustaw(parametry.Widoczna, parametry.Krycie);
 }
 
 void TMapaTla::Zwolnij()
 {
-    obraz_ = QImage();
+    obraz_ = TGPImage();
     widoczna_ = false;
-    krycie_ = 255;
+    krycie_ = 0;
 }
 
 void TMapaTla::Ustaw(bool widoczna, int krycie)
@@ -41,22 +31,20 @@ void TMapaTla::Ustaw(bool widoczna, int krycie)
 
 TGPRectF TMapaTla::Prostokat() const
 {
-    if (obraz_.isNull())
+    if (!MaObraz())
         return {};
-    return { 0.0f, 0.0f, float(std::lround(obraz_.width() / JednostkaNaPiksel)),
-             float(std::lround(obraz_.height() / JednostkaNaPiksel)) };
+    return { 0.0f, 0.0f, float(obraz_.Width() * TFunGDIMapa::JednostekNaPiksel),
+             float(obraz_.Height() * TFunGDIMapa::JednostekNaPiksel) };
 }
 
-void TMapaTla::Rysuj(QPainter& painter, const TWidok& widok) const
+void TMapaTla::Rysuj(TGPGraphics& g, const TWidok& widok) const
 {
     if (!Rysowana())
         return;
-    const QRectF cel = Prostokat().toQRectF();
-    painter.save();
-    painter.setClipRect(QRect(QPoint(0, 0), widok.Rozmiar()));
-    painter.setTransform(widok.Transformacja());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, widok.Skala() < 1.0f / JednostkaNaPiksel);
-    painter.drawImage(cel, obraz_);
-    painter.fillRect(cel, QColor(255, 255, 255, 255 - krycie_));
-    painter.restore();
+    const QSize r = widok.Rozmiar();
+    g.SetClip(TGPRectF { 0, 0, float(r.width()), float(r.height()) });
+    g.SetTransform(widok.Transformacja());
+    const TGPRectF p = Prostokat();
+    TFunGDIMapa::RysujObrazMapy(g, obraz_, krycie_, { 0, 0, int(p.Width), int(p.Height) });
+    g.ResetTransform();
 }

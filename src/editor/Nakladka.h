@@ -1,12 +1,16 @@
 #pragma once
 // The editing marks over the drawing, painted in a fixed order: grid, guide
 // lines, snap marker, handles (nodes, or selection frames and grips), rubber
-// band, measurement. Each part of the editor fills its own slot.
+// band, measurement. The current tool state may draw any slot itself;
+// the slots it leaves get the editor's own marks, drawn from the session.
 
 #include "shared/GPGraphics.h"
 
-#include <array>
-#include <functional>
+#include <QSize>
+
+class TKontekstEdytora;
+class TSesjaEdycji;
+class TStanNarzedzia;
 
 enum class TWarstwaNakladki {
     Siatka,
@@ -18,14 +22,11 @@ enum class TWarstwaNakladki {
     Liczba,
 };
 
-class TNakladka {
-public:
-    // Surfaces are in canvas pixels, without the view transform.
-    using TRysowanie = std::function<void(TGPGraphics&)>;
+namespace Nakladka {
 
-    void Ustaw(TWarstwaNakladki warstwa, TRysowanie rysowanie);
-    void Rysuj(TGPGraphics& g) const;
+// Every slot in order, on a surface in canvas pixels of the given size.
+void Rysuj(TGPGraphics& g, TStanNarzedzia& stan, TKontekstEdytora& kontekst, QSize rozmiar);
+// The editor's own marks of one slot (the grips are laid out as drawn).
+void RysujWlasna(TWarstwaNakladki warstwa, TGPGraphics& g, TSesjaEdycji& sesja, QSize rozmiar);
 
-private:
-    std::array<TRysowanie, size_t(TWarstwaNakladki::Liczba)> warstwy_;
-};
+} // namespace Nakladka

@@ -3,6 +3,7 @@
 #include "shared/TDM.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -13,9 +14,16 @@ float screenRadians(float degrees)
     return -TDM::DegToRad(degrees);
 }
 
+double powerOfTen(int decimals)
+{
+    // Snap lists round every point, so the common powers are not recomputed.
+    static constexpr double powers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8 };
+    return decimals >= 0 && decimals < int(std::size(powers)) ? powers[decimals] : std::pow(10.0, decimals);
+}
+
 float roundHalfEven(float value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
+    const double scale = powerOfTen(decimals);
     return float(std::nearbyint(double(value) * scale) / scale);
 }
 

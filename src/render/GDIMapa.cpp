@@ -23,21 +23,31 @@ TGPRectF rzeczywisty(const TGPRect& rect)
 
 } // namespace
 
-void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect)
+TFunGDIMapa::TParametryMapy TFunGDIMapa::ParametryMapy(const QDomNode& map)
 {
-    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
-    if (map.isNull() || !TFunXML::ReadBool(map, Schemat::Visible, Schemat::Domyslne::MapVisible))
-        return;
+    if (map.isNull())
+        return {};
     // Opacity is a byte; anything beyond shows the picture unveiled.
-    const int opacity = std::clamp(TFunXML::ReadInt(map, Schemat::Opacity, Schemat::Domyslne::MapOpacity), 0, 255);
-    if (opacity == 0)
-        return;
-    const TGPImage picture(TFunXML::ReadCDataImage(map));
-    if (!picture.IsValid())
+    return { TFunXML::ReadBool(map, Schemat::Visible, Schemat::Domyslne::MapVisible),
+             std::clamp(TFunXML::ReadInt(map, Schemat::Opacity, Schemat::Domyslne::MapOpacity), 0, 255) };
+}
+
+void TFunGDIMapa::RysujObrazMapy(TGPGraphics& g, const TGPImage& picture, int krycie, const TGPRect& rect)
+{
+    if (!picture.IsValid() || krycie <= 0)
         return;
     const TGPRectF dest = rzeczywisty(rect);
     g.DrawImage(picture, dest, wPikselachMapy(rect));
     TGPPath veil;
     veil.AddRectangle(dest);
-    g.FillPath(TGPBrush::Solid(TDMKodeki::MakeColor(quint8(255 - opacity), 255, 255, 255)), veil);
+    g.FillPath(TGPBrush::Solid(TDMKodeki::MakeColor(quint8(255 - std::min(krycie, 255)), 255, 255, 255)), veil);
+}
+
+void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect)
+{
+    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
+    const TParametryMapy parametry = ParametryMapy(map);
+    if (!parametry.Rysowana())
+        return;
+    RysujObrazMapy(g, TGPImage(TFunXML::ReadCDataImage(map)), parametry.Krycie, rect);
 }

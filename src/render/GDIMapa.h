@@ -3,6 +3,7 @@
 // 5 x 5 drawing units from the drawing's origin, faded by a white veil.
 
 #include "shared/GPGraphics.h"
+#include "shared/GPImage.h"
 #include "shared/Typy.h"
 
 #include <QDomNode>
@@ -16,4 +17,17 @@ public:
     // white of alpha 255 - "Opacity". Nothing without a visible map of
     // opacity above 0 or with a picture that does not decode.
     static void DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect);
+
+    // How a "Map" element asks to be shown, read with the schema's defaults
+    // (hidden, opacity 0) for whatever it leaves out.
+    struct TParametryMapy {
+        bool Widoczna = false;
+        int Krycie = 0; // 0..255
+        bool Rysowana() const { return Widoczna && Krycie > 0; }
+    };
+    static TParametryMapy ParametryMapy(const QDomNode& map);
+    // An already decoded map picture under rect (drawing units), veiled in
+    // white of alpha 255 - krycie; whoever keeps the picture decoded draws
+    // it exactly as the outputs do.
+    static void RysujObrazMapy(TGPGraphics& g, const TGPImage& picture, int krycie, const TGPRect& rect);
 };

@@ -3,6 +3,7 @@
 #include "app/panel/PanelBoczny.h"
 #include "app/panel/SekcjaPanelu.h"
 #include "app/panel/UchwytPodzialu.h"
+#include "layers/FrmWarstwy.h"
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -292,11 +294,10 @@ TEST_F(Form1QX, SekcjeKoloryNaglowkowIFokus)
     TForm_1QX form;
     Pokaz(form);
     TPanelBoczny* panel = form.PanelPrawy();
-    auto* field = new QLineEdit(panel->SekcjaWarstw()->Zawartosc());
-    field->show();
+    QWidget* grid = form.FrmWarstwy()->SG1;
     EXPECT_EQ(panel->SekcjaWarstw()->KolorNaglowka(), TSekcjaPanelu::kolorNieaktywny);
     emit panel->SekcjaWarstw()->naglowekKlikniety();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); })) << "a caption click focuses the first control";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); })) << "a caption click focuses the layer grid";
     EXPECT_EQ(panel->SekcjaWarstw()->KolorNaglowka(), TSekcjaPanelu::kolorAktywny);
     EXPECT_EQ(panel->SekcjaBiblioteki()->KolorNaglowka(), TSekcjaPanelu::kolorNieaktywny);
     form.EditorFrame()->setFocus();

@@ -1,5 +1,7 @@
 #include "document/HistoriaZmian.h"
 
+#include "document/OpisSesji.h"
+
 #include "document/Rysunek.h"
 #include "document/Schemat.h"
 #include "support/TestSupport.h"
@@ -106,7 +108,10 @@ TEST(HistoriaZmian, ResetUsuwaMigawki)
     historia.ResetHistory();
     EXPECT_EQ(historia.Pozycja(), 0);
     EXPECT_EQ(historia.Szczyt(), 0);
-    EXPECT_TRUE(QDir(historia.Folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(historia.Folder()).entryList({ "*.xml" }, QDir::Files | QDir::Hidden).isEmpty());
+    // The folder stays this copy's: its lock and its description remain.
+    EXPECT_TRUE(QFile::exists(historia.Folder() + TBlokadaFolderu::NazwaPliku()));
+    EXPECT_TRUE(QFile::exists(OpisSesji::Plik(historia.Folder())));
     ASSERT_TRUE(historia.TakeSnapshot(stan("po resecie")));
     EXPECT_EQ(historia.Pozycja(), 1);
 }

@@ -1,0 +1,72 @@
+#pragma once
+// The editor's hit areas: one per pickable object of the container being
+// edited, in drawing order, so the topmost object under the mouse is found
+// without touching the document. Areas come from the renderer; after an edit
+// only the changed objects' areas are recomputed.
+
+#include "editor/Widok.h"
+#include "editor/Zaznaczenie.h"
+#include "render/GDIObszary.h"
+
+#include <QDomNode>
+#include <QPoint>
+
+class TObszary {
+public:
+    // Screen pixels added to the drawn pen width for the outline test.
+    static constexpr float PoszerzenieKonturu = 9.0f;
+
+    // The view and the selection belong to the owner and must outlive this.
+    TObszary(const TWidok& widok, const TZaznaczenie& zaznaczenie);
+
+    const TVArea& Obszary() const { return obszary_; }
+
+    // Clears the list and makes an area for every visible, unblocked object
+    // among the container's descendants (a group as one area, its members
+    // none). kontener: the entered group, else the document element.
+    void BudujListeObszarow(const QDomNode& kontener);
+    // Appends an area for the element, without any visibility test.
+    void DodajObszar(const QDomNode& element);
+    // Recomputes the element's area in place; false when it has none.
+    bool OdswiezObszar(const QDomNode& element);
+    // OdswiezObszar for every selected element (the selection bounds are
+    // the caller's).
+    void GenerujAktualne();
+    // Bounds of the element's hit region; empty when it has no area.
+    TGPRectF GraniceElementu(const QDomNode& element) const;
+
+    // The topmost object whose region holds the point, or whose visible
+    // outline passes within the widened pen; null when none.
+    QDomNode ZnajdzObiekt(QPoint punktEkranu) const;
+    // Whether the point lies on the element's outline stroked with its pen
+    // widened by PoszerzenieKonturu screen pixels, at any zoom.
+    bool TrafionyKontur(const QDomNode& element, QPoint punktEkranu) const;
+
+    // At detach.
+    void Wyczysc();
+
+private:
+    // Read once per area, so picking never reads the document: the pen
+    // width when the pen shows (else negative) and the outline's bounds.
+    struct TKontur {
+        float SzerokoscPiora;
+        TGPRectF Granice;
+    };
+    static TKontur Kontur(const TArea& obszar);
+    void Ustaw(int i, TArea obszar);
+    void Dodaj(TArea obszar);
+    // Whether a point may hit area i at all: inside its region's bounds, or
+    // near its shown outline. Tighter than the object's size as a margin and
+    // never rejecting a point the exact tests accept.
+    bool WZasiegu(int i, TGPPointF p) const;
+    float SzerokoscTestowa(float szerokoscPiora) const;
+    // Index of the element's area, searched from the hint round the list
+    // (callers walking in drawing order find each next area at once); -1.
+    int Indeks(const QDomNode& element, int od = 0) const;
+    bool NaKonturze(const TGPPath& kontur, float szerokoscPiora, TGPPointF punkt) const;
+
+    const TWidok& widok_;
+    const TZaznaczenie& zaznaczenie_;
+    TVArea obszary_;
+    std::vector<TKontur> kontury_; // one per area
+};

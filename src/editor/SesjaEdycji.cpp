@@ -1,0 +1,66 @@
+#include "editor/SesjaEdycji.h"
+
+#include "document/FunXML.h"
+#include "document/Schemat.h"
+#include "editor/Kanal.h"
+
+TSesjaEdycji::TSesjaEdycji(int progPrzeciagania)
+    : Obszary(Widok, Zaznaczenie)
+    , Przyciaganie(Widok, Opcje, Zaznaczenie, progPrzeciagania)
+{
+    Zmiany.UstawZglos([this] { Powiadom(Kanal::ZmianyNaTRUE); });
+}
+
+bool TSesjaEdycji::Podlacz(QDomDocument* dokument, TPowiadom powiadom)
+{
+    Odlacz();
+    if (!dokument || dokument->documentElement().isNull())
+        return false;
+    Dokument = dokument;
+    Korzen = dokument->documentElement();
+    WezelProwadnic = TFunXML::FindChild(Korzen, Schemat::Guides);
+    WezelMapy = TFunXML::FindChild(Korzen, Schemat::Map);
+    Kontener = Korzen;
+    powiadom_ = std::move(powiadom);
+    return true;
+}
+
+void TSesjaEdycji::Odlacz()
+{
+    Dokument = nullptr;
+    Korzen = WezelProwadnic = WezelMapy = AktualnaWarstwa = Kontener = Grupa = QDomNode();
+    AktualnyElement = TworzonyElement = QDomNode();
+    Zaznaczenie.Wyczysc();
+    Obszary.Wyczysc();
+    Przyciaganie.Wyczysc();
+    RamkiZaznaczenia.clear();
+    for (TGrip& uchwyt : Uchwyty)
+        uchwyt.Clear();
+    powiadom_ = nullptr;
+}
+
+void TSesjaEdycji::Powiadom(const QString& nazwa, const QString& parametr, const QDomNode& wezel) const
+{
+    if (powiadom_)
+        powiadom_(nazwa, parametr, wezel);
+}
+
+bool TSesjaEdycji::WarstwaDostepna() const
+{
+    return !AktualnaWarstwa.isNull()
+           && TFunXML::ReadBool(AktualnaWarstwa, Schemat::Visible, Schemat::Domyslne::Visible)
+           && !TFunXML::ReadBool(AktualnaWarstwa, Schemat::Blocked, Schemat::Domyslne::Blocked);
+}
+
+bool TSesjaEdycji::WyjdzZGrupy(bool wszystkie, bool zaznacz)
+{
+    if (Grupa.isNull())
+        return false;
+    do {
+        AktualnyElement = zaznacz ? Grupa : QDomNode();
+        Kontener = Grupa.parentNode();
+        Grupa = Kontener.nodeName() == Schemat::Group ? Kontener : QDomNode();
+    } while (wszystkie && !Grupa.isNull());
+    Zaznaczenie.UstawJedyny(AktualnyElement);
+    return true;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// What the tools of one editor share: the attached drawing and its parts,
+// where new objects go, the current and the created element, the selection
+// and its frames, the default style, the options, the view and the change
+// channel to the host. The frame hosts one session and shows it; a tool
+// reaches it through the editor context and keeps only its own step state.
+// A new piece of shared state belongs here, never on the frame.
+
+#include "editor/KanalZmian.h"
+#include "editor/Obszary.h"
+#include "editor/OpcjeEdytora.h"
+#include "editor/Przyciaganie.h"
+#include "editor/WartosciDomyslne.h"
+#include "editor/Widok.h"
+#include "editor/Zaznaczenie.h"
+#include "render/Grip.h"
+
+#include <QDomDocument>
+#include <QDomNode>
+
+#include <functional>
+#include <vector>
+
+class TSesjaEdycji {
+public:
+    // (notification name, parameter, node or null); see Kanal.h.
+    using TPowiadom = std::function<void(const QString& nazwa, const QString& parametr, const QDomNode& wezel)>;
+
+    // progPrzeciagania: the system's drag threshold in pixels.
+    explicit TSesjaEdycji(int progPrzeciagania);
+    TSesjaEdycji(const TSesjaEdycji&) = delete;
+    TSesjaEdycji& operator=(const TSesjaEdycji&) = delete;
+
+    // Takes the drawing (not owned) and the host's callback; the containers
+    // are looked up, nothing is selected. False when the document is empty.
+    bool Podlacz(QDomDocument* dokument, TPowiadom powiadom);
+    void Odlacz();
+    bool Podlaczona() const { return Dokument != nullptr; }
+
+    // Tells the host; nothing when no host listens.
+    void Powiadom(const QString& nazwa, const QString& parametr = {}, const QDomNode& wezel = {}) const;
+
+    // The current layer may take new objects: it is visible and not blocked.
+    bool WarstwaDostepna() const;
+    // Leaves the entered group (all of them with wszystkie); with zaznacz
+    // the group left becomes the current, only selected element, else
+    // nothing is selected. False when no group was entered.
+    bool WyjdzZGrupy(bool wszystkie, bool zaznacz);
+    // Rebuilds the hit areas of what can be picked now.
+    void BudujListeObszarow() { Obszary.BudujListeObszarow(ZakresZaznaczania()); }
+    void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen); }
+    // The group entered for editing, else the root.
+    QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }
+
+    // The drawing (not owned) and its parts.
+    QDomDocument* Dokument = nullptr;
+    QDomNode Korzen;
+    QDomNode WezelProwadnic;
+    QDomNode WezelMapy;
+    QDomNode AktualnaWarstwa;
+    // Receives new objects: the current layer or the entered group.
+    QDomNode Kontener;
+    QDomNode Grupa;
+    QDomNode AktualnyElement;
+    QDomNode TworzonyElement; // the object under creation, else null
+
+    TZaznaczenie Zaznaczenie;
+    // Screen frames of the selected objects and the grips around their union.
+    std::vector<TGPRect> RamkiZaznaczenia;
+    TSelectionGrips Uchwyty {};
+
+    TWartosciDomyslne WartosciDomyslne;
+    TOpcjeEdytora Opcje;
+    int LiczbaSegmentow = 0; // of new circles and ellipses
+    TWidok Widok;
+    // The mouse in drawing units, snapped where the tool asks for it.
+    TGPPointF KursorRysunku;
+
+    // Every document change goes through here (one snapshot per change).
+    TKanalZmian Zmiany;
+
+    // Picking and snapping, over the view, selection and options above
+    // (declared after them, so built after them).
+    TObszary Obszary;
+    TPrzyciaganie Przyciaganie;
+
+private:
+    TPowiadom powiadom_;
+};

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and checks what a Linux
+# desktop needs of it: the files, the validators of the menu entry and of the
+# software-centre description, the file types, and the .deb package built
+# from the same rules.
+#   SprawdzInstalacje.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+id=pl.kelmar.Taktikon
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2)"; }
+
+rm -rf "$work"
+mkdir -p "$work"
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# The install tree.
+[ -x "$prefix/bin/taktikon" ] || fail "bin/taktikon missing or not executable"
+for f in share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
+         share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml share/doc/taktikon/README.md; do
+    [ -s "$prefix/$f" ] || fail "$f missing"
+done
+grep -q '^Name=Taktikon$' "$prefix/share/applications/$id.desktop" || fail "desktop entry without its name"
+grep -q '^Categories=.*Graphics;' "$prefix/share/applications/$id.desktop" || fail "desktop entry not in Graphics"
+
+# The validators.
+need desktop-file-validate desktop-file-utils
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+if command -v appstream-util >/dev/null; then
+    appstream-util validate-relax --nonet "$prefix/share/metainfo/$id.metainfo.xml"
+else
+    need appstreamcli appstream
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+fi
+
+# The file types, as the desktop's own database sees them once installed.
+need update-mime-database shared-mime-info
+update-mime-database "$prefix/share/mime" 2>/dev/null
+need xdg-mime xdg-utils
+need gio libglib2.0-bin
+cp "$here/przyklad.xqx" "$work/przyklad.xqx"
+printf 'c3Nz\n' > "$work/przyklad.zqx"
+cp "$here/przyklad.xqx" "$work/przyklad.xqxc"
+typ() { XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$prefix/share:/usr/share XDG_CURRENT_DESKTOP=GNOME \
+        xdg-mime query filetype "$1"; }
+expect() { local got; got=$(typ "$1"); [ "$got" = "$2" ] || fail "$1: type $got, expected $2"; }
+expect "$work/przyklad.xqx" application/vnd.kelmar.taktikon+xml
+expect "$work/przyklad.zqx" application/vnd.kelmar.taktikon-zaszyfrowany
+expect "$work/przyklad.xqxc" application/vnd.kelmar.taktikon-komponent+xml
+# A drawing without its extension is told by its document element; GLib's
+# detection ignores such rules, so the compiled database is read instead.
+grep -q "^ Taktikon application/vnd.kelmar.taktikon+xml$" "$prefix/share/mime/XMLnamespaces" ||
+    fail "no document-element rule for drawings"
+
+# The package.
+need cpack cmake
+need dpkg-deb dpkg
+cpack --config "$build/CPackConfig.cmake" -B "$work/pakiet" >/dev/null
+deb=$(ls "$work"/pakiet/taktikon_*.deb)
+info=$(dpkg-deb --info "$deb")
+contents=$(dpkg-deb --contents "$deb")
+grep -q '^ Package: taktikon$' <<<"$info" || fail "package name"
+grep -q '^ Depends: .*libqt6widgets6' <<<"$info" || fail "no dependency on Qt widgets: $info"
+grep -q '^ Depends: .*qt6-qpa-plugins' <<<"$info" || fail "no dependency on the window-system plugin"
+for f in usr/bin/taktikon usr/share/applications/$id.desktop usr/share/icons/hicolor/scalable/apps/$id.svg \
+         usr/share/mime/packages/$id.xml usr/share/metainfo/$id.metainfo.xml; do
+    grep -q " \./$f\$" <<<"$contents" || fail "$f not in the package"
+done
+echo "install tree, validators, file types and package: all checked"

@@ -1,0 +1,145 @@
+#include "editor/Obszary.h"
+
+#include "PomocEdytora.h"
+#include "document/FunXML.h"
+
+#include <gtest/gtest.h>
+
+using taktikon::test::rysunek;
+
+namespace {
+
+QString id(const QDomNode& n)
+{
+    return n.toElement().attribute("Id");
+}
+
+// A picking list over a document, seen at the given zoom and pan.
+struct Stol {
+    explicit Stol(const QByteArray& xml, float skala = 1.0f, QPoint przesuniecie = {})
+        : dokument(rysunek(xml))
+    {
+        widok.UstawRozmiar(QSize(800, 600));
+        widok.Ustaw(skala, przesuniecie);
+        obszary.BudujListeObszarow(dokument.documentElement());
+    }
+    QDomNode element(const QString& szukane) const { return TFunXML::FindById(dokument.documentElement(), szukane); }
+    QString pod(QPoint p) const { return id(obszary.ZnajdzObiekt(p)); }
+
+    QDomDocument dokument;
+    TWidok widok;
+    TZaznaczenie zaznaczenie;
+    TObszary obszary { widok, zaznaczenie };
+};
+
+constexpr const char* Pelny = R"(Closed="1" Fill="FF0000FF" Pen="Color=000000FF;Width=1")";
+
+QByteArray prostokat(const char* id, int x, int y, int bok = 10, const char* inne = "")
+{
+    return QStringLiteral(R"(<Lines Id="%1" Points="%2;%3,%4;%3,%4;%5,%2;%5" %6 %7/>)")
+        .arg(id).arg(x).arg(y).arg(x + bok).arg(y + bok).arg(Pelny, inne).toUtf8();
+}
+
+TEST(ObszaryEdytora, OverlapPicksTheLaterObject)
+{
+    const Stol s("<Taktikon><Guides/><Layer Id=\"L\">" + prostokat("A", 0, 0, 100) + prostokat("B", 50, 50, 100)
+                 + "</Layer></Taktikon>");
+    EXPECT_EQ(s.pod({ 75, 75 }), "B");
+    EXPECT_EQ(s.pod({ 25, 25 }), "A");
+    EXPECT_EQ(s.pod({ 125, 125 }), "B");
+    EXPECT_EQ(s.pod({ 300, 300 }), "");
+}
+
+// A bare horizontal stroke across y = 0; the pen widened by 9 screen pixels
+// reaches (width * zoom + 9) / 2 pixels either side at any zoom.
+TEST(ObszaryEdytora, StrokeIsPickedWithinThePenWidenedByNinePixels)
+{
+    struct Przypadek {
+        float skala;
+        int pioro;
+        int trafia;  // pixels off the stroke's middle, still a hit
+        int chybia;  // the next pixel out
+    };
+    const Przypadek przypadki[] = { { 0.25f, 1, 4, 5 }, { 1.0f, 2, 5, 6 }, { 4.0f, 1, 6, 7 } };
+    for (const Przypadek& p : przypadki) {
+        const Stol s(QStringLiteral(R"(<Taktikon><Layer Id="L"><Lines Id="K" Points="0;0,200;0"
+            Pen="Color=000000FF;Width=%1"/></Layer></Taktikon>)").arg(p.pioro).toUtf8(), p.skala, QPoint(10, 100));
+        const int x = s.widok.RysunekNaEkran(TGPPointF { 100, 0 }).x();
+        const QDomNode kreska = s.element("K");
+        for (int strona : { -1, 1 }) {
+            EXPECT_EQ(s.pod({ x, 100 + strona * p.trafia }), "K") << p.skala << " " << strona;
+            EXPECT_EQ(s.pod({ x, 100 + strona * p.chybia }), "") << p.skala << " " << strona;
+            EXPECT_TRUE(s.obszary.TrafionyKontur(kreska, { x, 100 + strona * p.trafia })) << p.skala;
+            EXPECT_FALSE(s.obszary.TrafionyKontur(kreska, { x, 100 + strona * p.chybia })) << p.skala;
+        }
+    }
+}
+
+TEST(ObszaryEdytora, InvisibleOutlineIsNotWidened)
+{
+    const Stol s(R"(<Taktikon><Layer><Lines Id="K" Points="0;0,200;0" Pen="Color=00000000;Width=1"/>
+        </Layer></Taktikon>)", 1.0f, QPoint(0, 100));
+    EXPECT_EQ(s.pod({ 100, 100 }), "K"); // the thin band along the outline
+    EXPECT_EQ(s.pod({ 100, 103 }), "");
+}
+
+TEST(ObszaryEdytora, HiddenBlockedAndGroupMembersAreNeverPicked)
+{
+    Stol s("<Taktikon><Layer Visible=\"0\">" + prostokat("ukryty", 0, 0) + "</Layer><Layer Blocked=\"1\">"
+           + prostokat("zablokowany", 20, 0) + "</Layer><Layer>" + prostokat("ukrytyObiekt", 80, 0, 10, "Visible=\"0\"")
+           + "<Group Id=\"G\">" + prostokat("g1", 40, 0) + prostokat("g2", 60, 0)
+           + "</Group></Layer></Taktikon>");
+    const QString oczekiwane[] = { "", "", "G", "G", "" };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(s.pod({ 5 + 20 * i, 5 }), oczekiwane[i]) << i;
+    ASSERT_EQ(s.obszary.Obszary().size(), 1u);
+
+    // Inside the entered group its members are the objects.
+    s.obszary.BudujListeObszarow(s.element("G"));
+    EXPECT_EQ(s.pod({ 45, 5 }), "g1");
+    EXPECT_EQ(s.pod({ 65, 5 }), "g2");
+    EXPECT_EQ(s.obszary.Obszary().size(), 2u);
+}
+
+TEST(ObszaryEdytora, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
+{
+    for (bool przezZaznaczenie : { false, true }) {
+        Stol s("<Taktikon><Layer>" + prostokat("A", 0, 0) + prostokat("B", 200, 0) + "</Layer></Taktikon>");
+        QDomElement a = s.element("A").toElement();
+        a.setAttribute("Points", "100;100,110;100,110;110,100;110");
+        if (przezZaznaczenie) {
+            s.zaznaczenie.Dodaj(a);
+            s.obszary.GenerujAktualne();
+        } else {
+            EXPECT_TRUE(s.obszary.OdswiezObszar(a));
+        }
+        EXPECT_EQ(s.pod({ 105, 105 }), "A") << przezZaznaczenie;
+        EXPECT_EQ(s.pod({ 5, 5 }), "") << przezZaznaczenie;
+        EXPECT_EQ(s.pod({ 205, 5 }), "B") << przezZaznaczenie;
+        EXPECT_EQ(s.obszary.Obszary().size(), 2u);
+    }
+}
+
+TEST(ObszaryEdytora, AppendedAreaAndBounds)
+{
+    Stol s("<Taktikon><Layer Id=\"L\">" + prostokat("A", 0, 0) + "</Layer></Taktikon>");
+    QDomElement nowy = s.dokument.createElement("Lines");
+    nowy.setAttribute("Id", "N");
+    nowy.setAttribute("Points", "0;0,30;0,30;30,0;30");
+    nowy.setAttribute("Closed", "1");
+    nowy.setAttribute("Fill", "00FF00FF");
+    s.element("L").appendChild(nowy);
+    EXPECT_EQ(s.pod({ 20, 20 }), "");
+    EXPECT_EQ(s.obszary.GraniceElementu(nowy), TGPRectF {});
+    EXPECT_FALSE(s.obszary.OdswiezObszar(nowy));
+
+    s.obszary.DodajObszar(nowy);
+    EXPECT_EQ(s.pod({ 20, 20 }), "N");
+    EXPECT_EQ(s.pod({ 5, 5 }), "N"); // on top of A now
+    const TGPRectF g = s.obszary.GraniceElementu(s.element("A"));
+    // The region reaches half the 1-unit pen beyond the corners.
+    EXPECT_NEAR(g.X, -0.5f, 0.01f);
+    EXPECT_NEAR(g.Width, 11.0f, 0.01f);
+}
+
+} // namespace

@@ -54,6 +54,7 @@ sanitizers() {
     [ "$found" = 1 ] && [ "$seconds" -gt 0 ] || return 0
     mkdir -p "$dir/fuzz-awarie"
     for target in "$dir"/tests/fuzz/fuzz_*; do
+        [ -f "$target" ] && [ -x "$target" ] || continue
         name=$(basename "$target")
         # New inputs go to a scratch folder; the seed corpus stays as committed.
         mkdir -p "$dir/fuzz-korpus/$name"

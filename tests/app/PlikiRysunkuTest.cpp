@@ -624,7 +624,8 @@ TEST_F(PlikiRysunku, WzglednaNazwaStajeSiePelnaSciezka)
         FolderRoboczy here(dir.path());
         form = std::make_unique<TForm_1QX>(QStringList { "rys.xqx" });
         form->show();
-        QTest::qWait(150);
+        // The start-up timer opens it; slower builds (sanitizers) need longer.
+        QTest::qWaitFor([&] { return form->CurrentFileName() == full; }, 5000);
     }
     EXPECT_EQ(form->CurrentFileName(), full);
 }

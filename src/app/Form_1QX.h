@@ -31,6 +31,8 @@ class TPanelMapy;
 class TPasekStanu;
 class TFrmEdytor;
 class TFrmWarstwy;
+class TForm_Drukuj;
+class TForm_EksportPngJpg;
 
 class TForm_1QX : public QMainWindow {
     Q_OBJECT
@@ -136,6 +138,9 @@ public:
     // "Ostatnio otwierane" of the file menu and the files it offers.
     QMenu* MenuOstatnich() const { return mnuOstatnie_; }
     const TOstatniePliki& Ostatnie() const { return *ostatnie_; }
+    // The print/PDF and PNG/JPEG export windows.
+    TForm_Drukuj* FormDrukuj() const { return formDrukuj_; }
+    TForm_EksportPngJpg* FormEksportPngJpg() const { return formEksportPngJpg_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -198,6 +203,11 @@ private:
     // Tells the user which files of the command line were not opened.
     void ZglosPominietePliki(const QString& opened, bool przywrocony);
 
+    // Printing and exports (Form_1QX_Eksport.cpp).
+    void PodlaczEksport();
+    void PokazDrukowanie(bool pdf);
+    void aEksportPngJpgExecute();
+
     // The editor frame (Form_1QX_Dokument.cpp).
     void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
 
@@ -245,6 +255,8 @@ private:
     TFrmWarstwy* frmWarstwy_ = nullptr;
     std::unique_ptr<TOstatniePliki> ostatnie_;
     QMenu* mnuOstatnie_ = nullptr;
+    TForm_Drukuj* formDrukuj_ = nullptr;
+    TForm_EksportPngJpg* formEksportPngJpg_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

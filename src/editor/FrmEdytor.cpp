@@ -3,6 +3,7 @@
 #include "document/Schemat.h"
 #include "editor/Kanal.h"
 #include "render/FunGDI.h"
+#include "shared/ui/TDMUI.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -125,6 +126,11 @@ bool TFrmEdytor::Zajety() const { return maszyna_.Stan().Zajety() || !sesja_.Two
 
 bool TFrmEdytor::AktualnyToGrupa() const { return sesja_.AktualnyElement.nodeName() == Schemat::Group; }
 
+void TFrmEdytor::UstawKursor(Qt::CursorShape kursor)
+{
+    setCursor(kursor == Qt::CrossCursor ? TDMUI::Kursor(TDMUI::KursorKrzyz) : QCursor(kursor));
+}
+
 bool TFrmEdytor::WarstwaDostepna()
 {
     const bool dostepna = sesja_.WarstwaDostepna();
@@ -157,12 +163,4 @@ void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& akt
     ZmianaZaznaczenia(true);
 }
 
-void TFrmEdytor::ObliczGranice()
-{
-    sesja_.RamkiZaznaczenia.clear();
-    for (const QDomNode& wezel : sesja_.Zaznaczenie.Lista()) {
-        const TGPRect r = TFunGDI::NodeBounds(wezel);
-        const QRect ekran = sesja_.Widok.RysunekNaEkran(TGPRectF { float(r.X), float(r.Y), float(r.Width), float(r.Height) });
-        sesja_.RamkiZaznaczenia.push_back({ ekran.x(), ekran.y(), ekran.width(), ekran.height() });
-    }
-}
+void TFrmEdytor::ObliczGranice() { sesja_.ObliczGranice(); }

@@ -4,6 +4,7 @@
 #   scripts/taktikon.sh run [drawing-file ...]
 #   scripts/taktikon.sh test
 #   scripts/taktikon.sh deb     (the .deb package, into build/pakiet/)
+#   scripts/taktikon.sh sanitizers   (tests under ASan + UBSan, then fuzzing)
 set -euo pipefail
 # Drawing files named on the command line are relative to where the user is.
 caller_dir=$PWD
@@ -15,7 +16,8 @@ packages=(cmake ninja-build g++ pkg-config ccache
           libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core poppler-utils qpdf librsvg2-bin
           desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
-          dpkg-dev)
+          dpkg-dev
+          clang libclang-rt-14-dev llvm)
 
 install_missing_packages() {
     local missing=() p
@@ -32,6 +34,39 @@ install_missing_packages() {
 build() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build
+}
+
+# The suite built with clang under AddressSanitizer + UndefinedBehaviorSanitizer
+# in its own folder, then each fuzz target over its seed corpus (part of the
+# suite) and, with libFuzzer, for TAKTIKON_FUZZ_SEKUNDY seconds more.
+sanitizers() {
+    local dir=build-asan
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DTAKTIKON_SANITIZE=ON >/dev/null
+    cmake --build "$dir"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+    export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+    local seconds=${TAKTIKON_FUZZ_SEKUNDY:-30} target name found
+    found=$(grep -c '^TAKTIKON_LIBFUZZER:INTERNAL=1' "$dir/CMakeCache.txt" || true)
+    [ "$found" = 1 ] && [ "$seconds" -gt 0 ] || return 0
+    mkdir -p "$dir/fuzz-awarie"
+    for target in "$dir"/tests/fuzz/fuzz_*; do
+        [ -f "$target" ] && [ -x "$target" ] || continue
+        name=$(basename "$target")
+        # New inputs go to a scratch folder; the seed corpus stays as committed.
+        mkdir -p "$dir/fuzz-korpus/$name"
+        "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+            -artifact_prefix="$dir/fuzz-awarie/$name-" "$dir/fuzz-korpus/$name" \
+            "tests/fuzz/korpus/${name#fuzz_}" >"$dir/fuzz-awarie/$name.log" 2>&1 || {
+            tail -40 "$dir/fuzz-awarie/$name.log"
+            echo "$name: awaria; wejście zapisane w $dir/fuzz-awarie/" >&2
+            return 1
+        }
+        echo "$name: $(grep -E '^Done [0-9]+ runs' "$dir/fuzz-awarie/$name.log" || echo 'brak podsumowania')"
+    done
 }
 
 case "${1:-}" in
@@ -52,8 +87,12 @@ case "${1:-}" in
         build
         cpack --config build/CPackConfig.cmake -B build/pakiet
         ;;
+    sanitizers)
+        install_missing_packages
+        sanitizers
+        ;;
     *)
-        echo "usage: $0 run [drawing-file ...] | test | deb" >&2
+        echo "usage: $0 run [drawing-file ...] | test | deb | sanitizers" >&2
         exit 2
         ;;
 esac

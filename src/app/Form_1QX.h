@@ -6,6 +6,7 @@
 #include "shared/FolderyDanych.h"
 
 #include "app/AdresyWWW.h"
+#include "document/ZnacznikPliku.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -165,6 +166,10 @@ private:
     void aZapiszExecute();
     void aZapiszJakoExecute();
     void RestoreSnapshot();
+    // The open file changed on disk since it was read or written
+    // (Form_1QX_PlikNaDysku.cpp): what to do before saving over it.
+    enum class TNadpisanie { Nadpisz, ZapiszJako, Anuluj };
+    TNadpisanie ZapytajONadpisanie();
 
     // Actions (Form_1QX_PodlaczenieAkcji.cpp).
     void PodlaczAkcje();
@@ -230,6 +235,7 @@ private:
     bool zmiany_ = false;
     int licznikNowych_ = 0;
     QString haslo_;
+    TZnacznikPliku znacznik_;
     std::unique_ptr<THistoriaZmian> historia_;
     QDateTime czasZmiany_;
     TForm_HasloPliku* formHaslo_ = nullptr;

@@ -50,14 +50,14 @@ void TForm_1QX::PolaczAkcjeWarstw()
     };
     for (const auto& [name, action] : layerActions) {
         Akcja(QLatin1String(name))->setIcon(action->icon());
-        connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, action] {
+        connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, action = action] {
             action->trigger();
             RefreshNow(true);
         });
     }
     // One layer up or down the list (up is towards the top layer).
     for (const auto& [name, step] : { std::pair { "aPrzeniesNWWyzej", -1 }, std::pair { "aPrzeniesNWNizej", 1 } })
-        connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, step] {
+        connect(Akcja(QLatin1String(name)), &QAction::triggered, this, [this, step = step] {
             const int row = cbWarstwy_->currentIndex() + step;
             PrzeniesNaWarstwe(row >= 0 && row < cbWarstwy_->count() ? row : cbWarstwy_->currentIndex());
         });

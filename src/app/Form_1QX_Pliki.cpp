@@ -90,6 +90,7 @@ void TForm_1QX::NewDrawing()
     ++licznikNowych_;
     plik_ = QString::asprintf("Nowy%02d", licznikNowych_);
     haslo_.clear();
+    znacznik_.Wyczysc();
     UstawZmiany(false);
     SelectTool(Akcja(QStringLiteral("aWybor")));
     UpdateMapControls();
@@ -135,6 +136,7 @@ void TForm_1QX::AttachLoaded(const QString& fileName)
     PodlaczDokument(true);
     SyncMapControls();
     plik_ = fileName;
+    znacznik_.Zapamietaj(fileName);
     UstawZmiany(false);
     SelectTool(Akcja(QStringLiteral("aWybor")));
     UpdateMapControls();
@@ -158,6 +160,7 @@ bool TForm_1QX::SaveDrawing(const QString& name)
     }
     if (saved) {
         plik_ = fileName;
+        znacznik_.Zapamietaj(fileName);
         zmiany_ = false;
         OpiszSesje(false);
         ZapamietajOstatni(fileName);
@@ -205,10 +208,20 @@ void TForm_1QX::aZapiszExecute()
 {
     // "Nowy01" is no path even when the working folder holds such a file.
     const QFileInfo current(plik_);
-    if (current.isAbsolute() && current.isFile())
-        SaveDrawing(plik_);
-    else
+    if (!current.isAbsolute() || !current.isFile()) {
         aZapiszJakoExecute();
+        return;
+    }
+    switch (ZapytajONadpisanie()) {
+    case TNadpisanie::Nadpisz:
+        SaveDrawing(plik_);
+        break;
+    case TNadpisanie::ZapiszJako:
+        aZapiszJakoExecute();
+        return;
+    case TNadpisanie::Anuluj:
+        break;
+    }
     PoAkcji();
 }
 

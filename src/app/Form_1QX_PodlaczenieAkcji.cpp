@@ -40,7 +40,9 @@ void TForm_1QX::PodlaczAkcje()
         { "aWlasciwosci", QStringLiteral("WlasciwosciObiektu") },
     };
     for (const auto& [name, command] : commands)
-        on(name, [this, command, refresh = command == QLatin1StringView("ZaznaczWszystko")
+        // An init-capture: clang 14 (the sanitizer build) cannot capture a
+        // structured binding by name.
+        on(name, [this, command = command, refresh = command == QLatin1StringView("ZaznaczWszystko")
                                              || command == QLatin1StringView("UsunLiniePomocnicze")] {
             PolecenieEdytora(command);
             if (refresh)

@@ -69,7 +69,9 @@ bool THistoriaZmian::TakeSnapshot(const QDomDocument& document, QString* blad)
         return false;
     }
     const QByteArray bom = "\xEF\xBB\xBF";
-    if (!PlikRysunku::ZapiszAtomowo(PlikMigawki(pozycja_ + 1), bom + Rysunek::DoTekstu(document), blad))
+    QByteArray text;
+    if (!Rysunek::DoTekstu(document, text, blad)
+        || !PlikRysunku::ZapiszAtomowo(PlikMigawki(pozycja_ + 1), bom + text, blad))
         return false;
     ++pozycja_;
     szczyt_ = pozycja_;

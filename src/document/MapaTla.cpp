@@ -3,6 +3,7 @@
 #include "document/FunXML.h"
 #include "document/Rysunek.h"
 #include "document/Schemat.h"
+#include "shared/DekodowanieObrazu.h"
 #include "shared/TDM.h"
 
 #include <QFileInfo>
@@ -20,7 +21,16 @@ bool DodajMape(QDomDocument& document, const QString& file, QString* blad)
     QByteArray bytes;
     if (!Rysunek::CzytajPlik(file, bytes, blad))
         return false;
-    if (QImage::fromData(bytes).isNull()) {
+    QImage image;
+    QString why;
+    switch (DekodowanieObrazu::Dekoduj(bytes, image, &why)) {
+    case DekodowanieObrazu::TWynik::Obraz:
+        break;
+    case DekodowanieObrazu::TWynik::ZaDuzy:
+        if (blad)
+            *blad = TDM::FormatText("Plik „%s” jest za duży.\r\n%s", QFileInfo(file).fileName(), why);
+        return false;
+    case DekodowanieObrazu::TWynik::NieObraz:
         if (blad)
             *blad = TDM::FormatText("Plik „%s” nie jest obrazem JPG, PNG ani BMP.", QFileInfo(file).fileName());
         return false;

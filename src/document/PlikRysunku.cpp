@@ -14,29 +14,56 @@ bool JestZaszyfrowany(const QString& fileName)
     return QFileInfo(fileName).suffix().compare(QLatin1StringView("zqx"), Qt::CaseInsensitive) == 0;
 }
 
+bool ZapiszBajty(QFileDevice& file, const QByteArray& bytes, QString* blad)
+{
+    // A write the disk cut short reports no error of its own; the next one,
+    // for the rest, says why.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written == bytes.size())
+        return true;
+    if (blad)
+        *blad = file.error() == QFileDevice::ResourceError
+            ? TDM::FormatText("Dysk jest pełny: zapisano %d z %d bajtów.", written, qint64(bytes.size()))
+            : TDM::FormatText("%s (zapisano %d z %d bajtów).", file.errorString(), written, qint64(bytes.size()));
+    return false;
+}
+
 bool ZapiszAtomowo(const QString& fileName, const QByteArray& bytes, QString* blad)
 {
     // Without a commit the temporary file is removed and the old one stays.
     // Unbuffered: a buffered write that fails while flushing (disk full)
     // can pass unnoticed and commit a cut file.
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-        && file.commit())
+    QString why;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && ZapiszBajty(file, bytes, &why) && file.commit())
         return true;
     if (blad)
-        *blad = TDM::FormatText("Nie można zapisać pliku %s: %s", fileName, file.errorString());
+        *blad = TDM::FormatText("Nie można zapisać pliku %s: %s", fileName, why.isEmpty() ? file.errorString() : why);
     return false;
 }
 
-QByteArray ZawartoscPliku(const QDomDocument& document, bool zaszyfrowany, const QString& haslo)
+bool ZawartoscPliku(const QDomDocument& document, bool zaszyfrowany, const QString& haslo, QByteArray& zawartosc,
+                    QString* blad)
 {
-    const QByteArray text = Rysunek::DoTekstu(document);
-    return zaszyfrowany ? PlikZQX::Zaszyfruj(text, haslo) : text;
+    QByteArray text;
+    if (!Rysunek::DoTekstu(document, text, blad))
+        return false;
+    zawartosc = zaszyfrowany ? PlikZQX::Zaszyfruj(text, haslo) : text;
+    return true;
 }
 
 bool Zapisz(const QString& fileName, const QDomDocument& document, const QString& haslo, QString* blad)
 {
-    return ZapiszAtomowo(fileName, ZawartoscPliku(document, JestZaszyfrowany(fileName), haslo), blad);
+    // Nothing touches the disk unless the whole text could be made.
+    QByteArray bytes;
+    return ZawartoscPliku(document, JestZaszyfrowany(fileName), haslo, bytes, blad)
+        && ZapiszAtomowo(fileName, bytes, blad);
 }
 
 TOdczyt Wczytaj(const QString& fileName, const QString& haslo, QDomDocument& document, QString* blad)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QFileDevice>
 #include <QString>
 
 namespace PlikRysunku {
@@ -13,12 +14,18 @@ namespace PlikRysunku {
 // The extension, in any case, is ".zqx".
 bool JestZaszyfrowany(const QString& fileName);
 
+// Writes all of bytes to an open file; false, with the reason in Polish
+// (a full disk says how much of it was written), when it could not.
+bool ZapiszBajty(QFileDevice& file, const QByteArray& bytes, QString* blad = nullptr);
+
 // False, with the reason in Polish, when the file could not be written;
 // any earlier file of that name is then unchanged.
 bool ZapiszAtomowo(const QString& fileName, const QByteArray& bytes, QString* blad = nullptr);
 
-// The document's UTF-8 text, scrambled with haslo for a .zqx name.
-QByteArray ZawartoscPliku(const QDomDocument& document, bool zaszyfrowany, const QString& haslo);
+// The document's UTF-8 text, scrambled with haslo for a .zqx name; false,
+// with the reason in Polish, when the drawing cannot be written as XML.
+bool ZawartoscPliku(const QDomDocument& document, bool zaszyfrowany, const QString& haslo, QByteArray& zawartosc,
+                    QString* blad = nullptr);
 
 bool Zapisz(const QString& fileName, const QDomDocument& document, const QString& haslo, QString* blad = nullptr);
 

@@ -4,6 +4,10 @@
 
 #include "document/DrzewoXml.h"
 #include "document/KodowanieTekstu.h"
+#include "document/PisarzXml.h"
+#include "document/RozmiaryObiektow.h"
+#include "document/ZagniezdzenieXml.h"
+#include "document/ZnakiXml.h"
 
 #include <QDomAttr>
 #include <QDomCDATASection>
@@ -29,46 +33,28 @@ int rangaAtrybutu(const QString& name)
     return int(std::find(std::begin(order), std::end(order), name) - std::begin(order));
 }
 
-QList<QDomAttr> atrybutyPoKolei(const QDomElement& element)
-{
-    const QDomNamedNodeMap map = element.attributes();
-    QList<QDomAttr> attributes;
-    attributes.reserve(map.count());
-    for (int i = 0; i < map.count(); ++i)
-        attributes.append(map.item(i).toAttr());
-    std::sort(attributes.begin(), attributes.end(), [](const QDomAttr& a, const QDomAttr& b) {
-        const int rankA = rangaAtrybutu(a.name());
-        const int rankB = rangaAtrybutu(b.name());
-        return rankA != rankB ? rankA < rankB : a.name() < b.name();
-    });
-    return attributes;
-}
+// ZaDuze: nested too deep or an object past its size bound; the message
+// says which, and no other reading of the text can help.
+enum class TParsowanie { Gotowe, ZaDuze, Blad };
 
-void zapiszPoczatek(QXmlStreamWriter& writer, const QDomNode& node)
+// Parses text after the streaming nesting check; repairs characters no XML
+// writer could write back.
+template <typename Tekst>
+TParsowanie Parsuj(const Tekst& text, QDomDocument& parsed, QString* message, int* line = nullptr,
+                   int* column = nullptr)
 {
-    switch (node.nodeType()) {
-    case QDomNode::ElementNode:
-        writer.writeStartElement(node.nodeName());
-        for (const QDomAttr& attribute : atrybutyPoKolei(node.toElement()))
-            writer.writeAttribute(attribute.name(), attribute.value());
-        break;
-    case QDomNode::CDATASectionNode:
-        writer.writeCDATA(node.toCDATASection().data());
-        break;
-    case QDomNode::TextNode:
-        writer.writeCharacters(node.toText().data());
-        break;
-    case QDomNode::CommentNode:
-        writer.writeComment(node.toComment().data());
-        break;
-    case QDomNode::ProcessingInstructionNode:
-        // The declaration is written by DoTekstu, always the same.
-        if (node.nodeName() != QLatin1StringView("xml"))
-            writer.writeProcessingInstruction(node.nodeName(), node.toProcessingInstruction().data());
-        break;
-    default:
-        break;
-    }
+    if (!ZagniezdzenieXml::SprawdzTekst(text, message))
+        return TParsowanie::ZaDuze;
+    if (!parsed.setContent(text, false, message, line, column))
+        return TParsowanie::Blad;
+    if (!RozmiaryObiektow::Sprawdz(parsed, message))
+        return TParsowanie::ZaDuze;
+    if (const int repaired = ZnakiXml::NaprawDrzewo(parsed))
+        TDM::ReportError(QStringLiteral("FXML.ZNAKI"),
+                         TDM::FormatText("Znaki, których nie można zapisać w XML (%d), zastąpiono znakiem U+FFFD.",
+                                         repaired),
+                         false);
+    return TParsowanie::Gotowe;
 }
 
 } // namespace
@@ -84,36 +70,33 @@ QDomDocument Nowy(const QString& adresProducenta)
     return document;
 }
 
-QByteArray DoTekstu(const QDomDocument& document)
+bool DoTekstu(const QDomDocument& document, QByteArray& tekst, QString* blad)
 {
     // The text is always UTF-8, so the declaration says so whatever the
     // loaded file declared.
-    return "<?xml " + Deklaracja.toUtf8() + "?>\n" + WezelDoTekstu(document, true);
+    QByteArray body;
+    if (!WezelDoTekstu(document, true, body, blad))
+        return false;
+    tekst = "<?xml " + Deklaracja.toUtf8() + "?>\n" + body;
+    return true;
+}
+
+bool WezelDoTekstu(const QDomNode& node, bool wciecia, QByteArray& tekst, QString* blad)
+{
+    return PisarzXml::Zapisz(node, wciecia, rangaAtrybutu, tekst, blad);
+}
+
+QByteArray DoTekstu(const QDomDocument& document)
+{
+    QByteArray text;
+    DoTekstu(document, text);
+    return text;
 }
 
 QByteArray WezelDoTekstu(const QDomNode& node, bool wciecia)
 {
     QByteArray text;
-    QXmlStreamWriter writer(&text);
-    writer.setAutoFormatting(wciecia);
-    writer.setAutoFormattingIndent(2);
-    PrzejdzDrzewo(
-        node,
-        [&](const QDomNode& visited) {
-            zapiszPoczatek(writer, visited);
-            return TKrok::Wejdz;
-        },
-        [&](const QDomNode& visited) {
-            if (visited.isElement())
-                writer.writeEndElement();
-        });
-    if (wciecia) {
-        // The writer starts each top-level node on a line of its own.
-        if (text.startsWith('\n'))
-            text.remove(0, 1);
-        if (!text.endsWith('\n'))
-            text += '\n';
-    }
+    WezelDoTekstu(node, wciecia, text);
     return text;
 }
 
@@ -123,19 +106,25 @@ bool ZTekstu(const QByteArray& text, QDomDocument& document, QString* blad)
     QString message;
     int line = 0;
     int column = 0;
-    bool ok = parsed.setContent(text, false, &message, &line, &column);
-    if (!ok && !KodowanieTekstu::JestUtf8(text)) {
+    TParsowanie result = Parsuj(text, parsed, &message, &line, &column);
+    if (result == TParsowanie::Blad && !KodowanieTekstu::JestUtf8(text)) {
         // Files from Polish Windows machines: Windows-1250 under a utf-8
         // declaration. A text ignores the declared encoding.
         QDomDocument legacy;
-        if (legacy.setContent(KodowanieTekstu::ZWindows1250(text), false)) {
+        QString legacyMessage;
+        const TParsowanie legacyResult = Parsuj(KodowanieTekstu::ZWindows1250(text), legacy, &legacyMessage);
+        if (legacyResult == TParsowanie::Gotowe)
             parsed = legacy;
-            ok = true;
+        if (legacyResult != TParsowanie::Blad) {
+            result = legacyResult;
+            message = legacyMessage;
         }
     }
-    if (!ok) {
+    if (result != TParsowanie::Gotowe) {
         if (blad)
-            *blad = TDM::FormatText("Niepoprawny XML (wiersz %d, kolumna %d): %s", line, column, message);
+            *blad = result == TParsowanie::ZaDuze
+                ? message
+                : TDM::FormatText("Niepoprawny XML (wiersz %d, kolumna %d): %s", line, column, message);
         return false;
     }
     document = parsed;

@@ -2,6 +2,7 @@
 
 #include "document/FunCData.h"
 #include "document/XmlStruktura.h"
+#include "shared/DekodowanieObrazu.h"
 #include "shared/TDM.h"
 
 #include <QDomCDATASection>
@@ -41,5 +42,9 @@ QImage TFunXMLCData::ReadCDataImage(const QDomNode& node)
     QByteArray bytes;
     if (!ReadCDataStream(node, bytes))
         return QImage();
-    return QImage::fromData(bytes);
+    QImage image;
+    QString why;
+    if (DekodowanieObrazu::Dekoduj(bytes, image, &why) == DekodowanieObrazu::TWynik::ZaDuzy)
+        TDM::ReportError(QStringLiteral("WXML.OBRAZ"), why, true);
+    return image;
 }

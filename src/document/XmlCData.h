@@ -14,6 +14,7 @@ public:
     // The decoded first CDATA child of node; empty without one.
     static bool ReadCDataStream(const QDomNode& node, QByteArray& bytes);
     // The first CDATA child decoded as a picture; a null image when it is
-    // missing or not a picture.
+    // missing or not a picture, and (reported) when it is larger than the
+    // program decodes.
     static QImage ReadCDataImage(const QDomNode& node);
 };

@@ -4,6 +4,7 @@
 #include "document/Rysunek.h"
 #include "document/Schemat.h"
 #include "document/XmlStruktura.h"
+#include "document/ZagniezdzenieXml.h"
 #include "shared/TDM.h"
 
 QDomElement TFunXMLImport::ImportNode(QDomDocument& document, const QDomNode& parent, const QDomNode& source)
@@ -44,6 +45,12 @@ QDomElement TFunXMLImport::InsertComponentFile(QDomDocument& document, const QDo
     QDomDocument component;
     QString why;
     if (!Rysunek::ZPliku(fileName, component, &why)) {
+        if (blad)
+            *blad = TDM::FormatText("Nie można wstawić komponentu z pliku %s.\r\n%s", fileName, why);
+        return QDomElement();
+    }
+    // The shapes go one level below the parent, inside the new group.
+    if (!ZagniezdzenieXml::Miesci(parent, ZagniezdzenieXml::GlebokoscPoddrzewa(component.documentElement()), &why)) {
         if (blad)
             *blad = TDM::FormatText("Nie można wstawić komponentu z pliku %s.\r\n%s", fileName, why);
         return QDomElement();

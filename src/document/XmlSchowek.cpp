@@ -4,6 +4,7 @@
 #include "document/Schemat.h"
 #include "document/XmlImport.h"
 #include "document/XmlStruktura.h"
+#include "document/ZagniezdzenieXml.h"
 #include "shared/TDM.h"
 
 #include <QClipboard>
@@ -28,7 +29,7 @@ bool TFunXMLSchowek::ClipboardHasDrawing()
     return data && data->hasFormat(FormatSchowka);
 }
 
-QByteArray TFunXMLSchowek::FragmentOf(const TListaWezlow& list)
+bool TFunXMLSchowek::FragmentOf(const TListaWezlow& list, QByteArray& text, QString* blad)
 {
     QDomDocument fragment;
     QDomElement root = fragment.createElement(Schemat::QXClipboard);
@@ -36,19 +37,26 @@ QByteArray TFunXMLSchowek::FragmentOf(const TListaWezlow& list)
     for (const QDomNode& node : list)
         root.appendChild(fragment.importNode(node, true));
     TFunXMLStruktura::PruneNonElements(root);
-    return Rysunek::WezelDoTekstu(root, false);
+    return Rysunek::WezelDoTekstu(root, false, text, blad);
 }
 
-void TFunXMLSchowek::CopyNodesToClipboard(const TListaWezlow& list)
+bool TFunXMLSchowek::CopyNodesToClipboard(const TListaWezlow& list)
 {
     QClipboard* clipboard = schowek();
     if (!clipboard)
-        return;
-    const QByteArray text = FragmentOf(list);
+        return false;
+    QByteArray text;
+    QString blad;
+    if (!FragmentOf(list, text, &blad)) {
+        TDM::ReportError(QStringLiteral("FXML.KOPIUJ"), QStringLiteral("Nie można skopiować obiektów.\r\n") + blad,
+                         true);
+        return false;
+    }
     auto data = std::make_unique<QMimeData>();
     data->setData(FormatSchowka, text);
     data->setText(QString::fromUtf8(text));
     clipboard->setMimeData(data.release());
+    return true;
 }
 
 bool TFunXMLSchowek::ImportFragment(const QByteArray& text, QDomDocument& document, const QDomNode& parent,
@@ -58,6 +66,12 @@ bool TFunXMLSchowek::ImportFragment(const QByteArray& text, QDomDocument& docume
     QString blad;
     if (!Rysunek::ZTekstu(text, fragment, &blad)) {
         TDM::ReportError(QStringLiteral("FXML.WKLEJ"), QStringLiteral("Schowek nie zawiera rysunku.\r\n") + blad, true);
+        return false;
+    }
+    // The fragment's root is not pasted, only what it holds.
+    const int depth = ZagniezdzenieXml::GlebokoscPoddrzewa(fragment.documentElement()) - 1;
+    if (!ZagniezdzenieXml::Miesci(parent, depth, &blad)) {
+        TDM::ReportError(QStringLiteral("FXML.WKLEJ"), QStringLiteral("Nie można wkleić obiektów.\r\n") + blad, true);
         return false;
     }
     const QDomElement root = document.documentElement();

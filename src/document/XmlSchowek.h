@@ -17,16 +17,19 @@ public:
     static bool ClipboardHasDrawing();
 
     // Replaces the clipboard content with copies of the nodes, in list order.
-    static void CopyNodesToClipboard(const TListaWezlow& list);
+    // Objects whose text cannot be written as XML are reported and leave the
+    // clipboard as it was; returns false then (a cut must not delete).
+    static bool CopyNodesToClipboard(const TListaWezlow& list);
 
     // Appends the clipboard's objects to parent's children with fresh ids
     // from the document's counter, and each of them to outList. Text that is
-    // not well-formed XML is reported and imports nothing; returns false then.
+    // not well-formed XML, or that would nest the drawing deeper than the
+    // nesting limit, is reported and imports nothing; returns false then.
     static bool PasteNodesFromClipboard(QDomDocument& document, const QDomNode& parent, TListaWezlow& outList);
 
     // The fragment text of the nodes, and its import; the clipboard
     // functions above are these two over the system clipboard.
-    static QByteArray FragmentOf(const TListaWezlow& list);
+    static bool FragmentOf(const TListaWezlow& list, QByteArray& text, QString* blad = nullptr);
     static bool ImportFragment(const QByteArray& text, QDomDocument& document, const QDomNode& parent,
                                TListaWezlow& outList);
 };

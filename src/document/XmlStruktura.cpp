@@ -2,6 +2,7 @@
 
 #include "document/Schemat.h"
 #include "document/XmlAtrybuty.h"
+#include "document/ZagniezdzenieXml.h"
 
 #include <QDomElement>
 
@@ -87,7 +88,8 @@ QDomNode TFunXMLStruktura::MoveNodeInto(const QDomNode& node, const QDomNode& ne
 {
     // A node cannot go into itself or below itself.
     if (node.isNull() || !newParent.isElement() || jestPrzodkiem(node, newParent)
-        || node.ownerDocument() != newParent.ownerDocument())
+        || node.ownerDocument() != newParent.ownerDocument()
+        || !ZagniezdzenieXml::Miesci(newParent, ZagniezdzenieXml::GlebokoscPoddrzewa(node)))
         return node;
     QDomNode target = newParent;
     QDomNode moved = node;

@@ -20,7 +20,8 @@ public:
 
     // Moves return the node now in the tree; callers continue with it. The
     // node itself is moved, so other handles to it stay valid too.
-    // MoveNodeBy outside the sibling range changes nothing.
+    // MoveNodeBy outside the sibling range changes nothing, and so does
+    // MoveNodeInto when the document would nest deeper than its limit.
     static QDomNode MoveNodeBy(const QDomNode& node, int delta);
     static QDomNode MoveNodeToEdge(const QDomNode& node, bool toFirst);
     static QDomNode MoveNodeInto(const QDomNode& node, const QDomNode& newParent);

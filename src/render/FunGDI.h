@@ -2,8 +2,9 @@
 // The rendering module: draws document nodes on any surface of the graphics
 // layer, so the canvas, prints, exports and thumbnails look alike. Its
 // operations are static, gathered from one class per concept:
-// TFunGDI::DrawTree(...) works. It keeps no cache; its only state is
-// DrawnCount and the grip pictures.
+// TFunGDI::DrawTree(...) works. Its only state is DrawnCount, the grip
+// pictures and the text layouts (kept by the attributes they come from, so
+// a text is laid out once per change).
 
 #include "render/GDIMapa.h"
 #include "render/GDINakladki.h"

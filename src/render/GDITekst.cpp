@@ -3,7 +3,12 @@
 #include "document/FunXML.h"
 #include "document/Schemat.h"
 
+#include <QCache>
+#include <QDomElement>
+#include <QMutex>
 #include <QTransform>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -93,6 +98,43 @@ QTransform obrotWokolSrodka(const QRectF& box, int degrees)
     return QTransform::fromTranslate(c.x(), c.y()).rotate(degrees).translate(-c.x(), -c.y());
 }
 
+// Layouts kept by the attribute text they come from: one paint draws,
+// measures and hit-tests a text several times, and a change to any of its
+// attributes gives a new key. Bounded by the points the layouts hold.
+constexpr int MaksymalnyKoszt = 4'000'000;
+
+QCache<QString, TUlozonyNapis>& pamiecNapisow()
+{
+    static QCache<QString, TUlozonyNapis> cache(MaksymalnyKoszt);
+    return cache;
+}
+
+QMutex& zamekPamieci()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+qsizetype kosztNapisu(const TUlozonyNapis& napis)
+{
+    return napis.Glyphs.PointCount() + napis.Frame.PointCount() + 1;
+}
+
+QString kluczNapisu(const QDomNode& node)
+{
+    const QDomElement element = node.toElement();
+    QString key;
+    for (const QString& name :
+         { Schemat::Text, Schemat::Font, Schemat::Align, Schemat::Pos, Schemat::Padding, Schemat::Rotare }) {
+        // An absent attribute and an empty one may read differently.
+        key += element.hasAttribute(name) ? u'+' + element.attribute(name) : QStringLiteral("-");
+        key += QChar(0);
+    }
+    return key;
+}
+
+TUlozonyNapis ulozNapis(const QDomNode& node);
+
 } // namespace
 
 TGPPointF TFunGDITekst::TextOrigin(const QDomNode& node, const QString& text, const QString& family, int style,
@@ -106,6 +148,22 @@ TGPPointF TFunGDITekst::TextOrigin(const QDomNode& node, const QString& text, co
 }
 
 TUlozonyNapis TFunGDITekst::UlozNapis(const QDomNode& node)
+{
+    const QString key = kluczNapisu(node);
+    {
+        const QMutexLocker lock(&zamekPamieci());
+        if (const TUlozonyNapis* known = pamiecNapisow().object(key))
+            return *known;
+    }
+    TUlozonyNapis napis = ulozNapis(node);
+    const QMutexLocker lock(&zamekPamieci());
+    pamiecNapisow().insert(key, new TUlozonyNapis(napis), int(std::min<qsizetype>(kosztNapisu(napis), MaksymalnyKoszt)));
+    return napis;
+}
+
+namespace {
+
+TUlozonyNapis ulozNapis(const QDomNode& node)
 {
     const TOpisNapisu opis = czytajOpis(node);
     // Laid out once at "Pos", then moved to the origin: the same outline as
@@ -134,6 +192,8 @@ TUlozonyNapis TFunGDITekst::UlozNapis(const QDomNode& node)
     }
     return napis;
 }
+
+} // namespace
 
 void TFunGDITekst::AddTextGlyphs(const QDomNode& node, TGPPath& path)
 {

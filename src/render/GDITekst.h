@@ -34,6 +34,7 @@ public:
     static QString FontFamilyName(const TGPFont& font);
 
     // Frame and glyphs from a single layout; both are empty when the font
-    // size gives no outline at all.
+    // size gives no outline at all. The layout is kept and given again
+    // while the text's attributes stay the same.
     static TUlozonyNapis UlozNapis(const QDomNode& node);
 };

@@ -1,5 +1,7 @@
 #include "shared/GPImage.h"
 
+#include "shared/DekodowanieObrazu.h"
+
 #include <QSaveFile>
 #include <QImageWriter>
 
@@ -16,7 +18,7 @@ TGPImage::TGPImage(const QImage& image)
 
 TGPImage TGPImage::FromBytes(const QByteArray& bytes)
 {
-    return TGPImage(QImage::fromData(bytes));
+    return TGPImage(DekodowanieObrazu::Obraz(bytes));
 }
 
 std::vector<TGPEncoder> TGPImage::Encoders()

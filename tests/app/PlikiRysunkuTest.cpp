@@ -105,6 +105,23 @@ Odpowiedzi::TOdpowiedz komunikat(QString* text, QMessageBox::StandardButton butt
     };
 }
 
+// Clicks the message box button with the given text.
+Odpowiedzi::TOdpowiedz przycisk(const QString& label, QString* text = nullptr)
+{
+    return [label, text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        if (text)
+            *text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == label) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << label.toStdString();
+    };
+}
+
 QString nazwaWarstwy(const QDomDocument& document)
 {
     return document.documentElement().lastChildElement("Layer").previousSiblingElement("Layer").attribute("Name");
@@ -416,6 +433,56 @@ TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
     EXPECT_EQ(form->Historia().Pozycja(), 1);
 }
 
+TEST_F(PlikiRysunku, PlikZmienionyNaDyskuPytaPrzedNadpisaniem)
+{
+    const QString path = dir.path() + "/r.xqx";
+    const QString other = dir.path() + "/inny.xqx";
+    ASSERT_TRUE(form->SaveDrawing(path));
+    ASSERT_TRUE(form->OpenDrawing(path));
+    // Saved unchanged on disk: no question.
+    ZmienWarstwe("pierwsza");
+    form->Akcja("aZapisz")->trigger();
+    EXPECT_FALSE(form->Modified());
+
+    // Another program saves the file.
+    QFile::remove(path);
+    ASSERT_TRUE(PlikRysunku::Zapisz(path, Rysunek::Nowy(), {}));
+    const QByteArray theirs = Rysunek::DoTekstu(Rysunek::Nowy());
+    ZmienWarstwe("moja");
+    QString question;
+    {
+        Odpowiedzi answers({ przycisk("Anuluj", &question) });
+        form->Akcja("aZapisz")->trigger();
+    }
+    EXPECT_TRUE(question.contains(path)) << question.toStdString();
+    EXPECT_TRUE(form->Modified());
+    QDomDocument onDisk;
+    ASSERT_EQ(PlikRysunku::Wczytaj(path, {}, onDisk), PlikRysunku::TOdczyt::Wczytany);
+    EXPECT_EQ(Rysunek::DoTekstu(onDisk), theirs);
+
+    {
+        Odpowiedzi answers({ przycisk("Zapisz jako..."), plik(other) });
+        form->Akcja("aZapisz")->trigger();
+    }
+    EXPECT_EQ(form->CurrentFileName(), other);
+    EXPECT_FALSE(form->Modified());
+    ASSERT_EQ(PlikRysunku::Wczytaj(path, {}, onDisk), PlikRysunku::TOdczyt::Wczytany);
+    EXPECT_EQ(Rysunek::DoTekstu(onDisk), theirs);
+
+    // The other file changes too; this time the user overwrites it.
+    QFile::remove(other);
+    ASSERT_TRUE(PlikRysunku::Zapisz(other, Rysunek::Nowy(), {}));
+    ZmienWarstwe("nadpisana");
+    {
+        Odpowiedzi answers({ przycisk("Nadpisz") });
+        form->Akcja("aZapisz")->trigger();
+    }
+    EXPECT_FALSE(form->Modified());
+    ASSERT_EQ(PlikRysunku::Wczytaj(other, {}, onDisk), PlikRysunku::TOdczyt::Wczytany);
+    EXPECT_EQ(nazwaWarstwy(onDisk), "nadpisana");
+    EXPECT_TRUE(kody.isEmpty());
+}
+
 TEST_F(PlikiRysunku, JednaAkcjaEdytoraToJednaMigawka)
 {
     auto* edytor = qobject_cast<TFrmEdytor*>(form->EditorFrame());
@@ -556,7 +623,8 @@ TEST_F(PlikiRysunku, WzglednaNazwaStajeSiePelnaSciezka)
         FolderRoboczy here(dir.path());
         form = std::make_unique<TForm_1QX>(QStringList { "rys.xqx" });
         form->show();
-        QTest::qWait(150);
+        // The start-up timer opens it; slower builds (sanitizers) need longer.
+        QTest::qWaitFor([&] { return form->CurrentFileName() == full; }, 5000);
     }
     EXPECT_EQ(form->CurrentFileName(), full);
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 TEST(MapaTla, DodanieZastepujeObrazIUstawienia)
 {
@@ -52,4 +53,38 @@ TEST(MapaTla, PlikBezObrazuNicNieZmienia)
         EXPECT_FALSE(blad.isEmpty());
     }
     EXPECT_EQ(Rysunek::DoTekstu(document), before);
+}
+
+TEST(MapaTla, ZaDuzyObrazOdrzuconyZKomunikatem)
+{
+    // A BMP header claiming 20000 x 10000 pixels.
+    QByteArray bmp(54, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    bmp[10] = 54;
+    bmp[14] = 40;
+    qToLittleEndian<quint32>(20000, bmp.data() + 18);
+    qToLittleEndian<quint32>(10000, bmp.data() + 22);
+    bmp[26] = 1;
+    bmp[28] = 24;
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/mapa.bmp";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bmp + QByteArray(64, '\x7f'));
+    file.close();
+
+    QDomDocument document = Rysunek::Nowy();
+    const QByteArray before = Rysunek::DoTekstu(document);
+    QString why;
+    EXPECT_FALSE(MapaTla::DodajMape(document, path, &why));
+    EXPECT_TRUE(why.startsWith("Plik „mapa.bmp” jest za duży.")) << why.toStdString();
+    EXPECT_EQ(Rysunek::DoTekstu(document), before);
+
+    // The same picture already inside a drawing is refused, and said so.
+    QDomElement map = document.documentElement().appendChild(document.createElement("Map")).toElement();
+    TFunXML::WriteCDataStream(document, map, bmp);
+    taktikon::test::ZapisRaportow raporty;
+    EXPECT_TRUE(TFunXML::ReadCDataImage(map).isNull());
+    EXPECT_EQ(raporty.kody, QStringList{ "WXML.OBRAZ" });
 }

@@ -1,8 +1,10 @@
 #include "DokumentTestowy.h"
 
+#include "document/HistoriaZmian.h"
 #include "document/KodowanieTekstu.h"
 #include "document/PlikRysunku.h"
 #include "document/PlikZQX.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,10 +189,51 @@ TEST(PlikRysunku, ZapisPrzerwanyWPolowieZostawiaPoprzedniPlik)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved_ok);
-    EXPECT_FALSE(blad.isEmpty());
+    EXPECT_TRUE(blad.contains(TDM::FormatText("(zapisano 1024 z %d bajtów)", Rysunek::DoTekstu(bigger).size()))) << blad.toStdString();
     EXPECT_EQ(zawartosc(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{ "r.xqx" });
     // Without the limit the same save goes through.
     EXPECT_TRUE(PlikRysunku::Zapisz(path, bigger, {}));
     EXPECT_GT(zawartosc(path).size(), 5000);
+}
+
+TEST(PlikRysunku, PelnyDyskMowiIleZapisano)
+{
+    QFile full("/dev/full");
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QString blad;
+    EXPECT_FALSE(PlikRysunku::ZapiszBajty(full, QByteArray(3000, 'x'), &blad));
+    EXPECT_EQ(blad, "Dysk jest pełny: zapisano 0 z 3000 bajtów.");
+}
+
+TEST(PlikRysunku, SamotnySurogatZUtf7OtwieraSieIZapisuje)
+{
+    // "+2D0-" is UTF-7 for a lone U+D83D, which no XML writer can write.
+    const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><Taktikon LastId=\"2\"><Layer Id=\"Layer0\">"
+                            "<Text Id=\"Text1\" Text=\"a+2D0-b\"/><Map Id=\"Map2\"><![CDATA[x+2D0-]]></Map>"
+                            "</Layer></Taktikon>";
+    const QString fffd(QChar(char16_t(0xFFFD)));
+    QTemporaryDir dir;
+    zapiszBajty(dir.path() + "/s.xqx", text);
+    zapiszBajty(dir.path() + "/s.zqx", PlikZQX::Zaszyfruj(text, "h"));
+    for (const char* name : { "/s.xqx", "/s.zqx" }) {
+        QDomDocument document;
+        ASSERT_EQ(PlikRysunku::Wczytaj(dir.path() + name, "h", document), PlikRysunku::TOdczyt::Wczytany) << name;
+        const QDomElement layer = document.documentElement().firstChildElement();
+        EXPECT_EQ(layer.firstChildElement("Text").attribute("Text"), "a" + fffd + "b");
+        EXPECT_EQ(layer.firstChildElement("Map").text(), "x" + fffd);
+
+        const QString saved = dir.path() + "/zapis" + QString(name).mid(2);
+        ASSERT_TRUE(PlikRysunku::Zapisz(saved, document, "h")) << name;
+        QDomDocument reopened;
+        ASSERT_EQ(PlikRysunku::Wczytaj(saved, "h", reopened), PlikRysunku::TOdczyt::Wczytany) << name;
+        EXPECT_EQ(Rysunek::DoTekstu(reopened), Rysunek::DoTekstu(document));
+        EXPECT_FALSE(Rysunek::DoTekstu(reopened).isEmpty());
+
+        THistoriaZmian historia(taktikon::test::dataDir() + "/UndoRedo/");
+        ASSERT_TRUE(historia.TakeSnapshot(document));
+        ASSERT_TRUE(historia.TakeSnapshot(reopened));
+        ASSERT_TRUE(historia.Cofnij(reopened));
+        EXPECT_EQ(Rysunek::DoTekstu(reopened), Rysunek::DoTekstu(document));
+    }
 }

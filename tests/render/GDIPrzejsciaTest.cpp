@@ -143,14 +143,17 @@ TEST(GDIPrzejscia, ZbiorWezlowPorownujeUchwyty)
 TEST(GDIPrzejscia, GlebokieZagniezdzenie)
 {
     constexpr int glebokosc = 5000;
-    QString xml = QStringLiteral("<Layer>");
-    for (int i = 0; i < glebokosc; ++i)
-        xml += QStringLiteral("<Group>");
-    xml += kwadrat("k", 0, 1);
-    for (int i = 0; i < glebokosc; ++i)
-        xml += QStringLiteral("</Group>");
-    xml += QStringLiteral("</Layer>");
-    const QDomDocument d = rysunek(xml);
+    // Built in memory: text nested this deep is refused when read, but no
+    // walk may depend on that.
+    QDomDocument d = rysunek(QStringLiteral("<Layer>") + kwadrat("k", 0, 1) + QStringLiteral("</Layer>"));
+    QDomElement layer = d.documentElement();
+    QDomNode inner = layer.firstChild();
+    for (int i = 0; i < glebokosc; ++i) {
+        QDomElement group = d.createElement(QStringLiteral("Group"));
+        group.appendChild(inner);
+        layer.appendChild(group);
+        inner = group;
+    }
     TFunGDI::DrawnCount = 0;
     QImage image;
     int punkty = 0;

@@ -68,7 +68,7 @@ void LiniaKrzywa(QPainter& p)
     p.setPen(Olowek(Paleta::niebieski, 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(curve);
-    Wezly(p, QPolygonF({ { 1.5, 12 }, { 14.5, 4 } }));
+    Wezly(p, QPolygonF(QList<QPointF>{ { 1.5, 12 }, { 14.5, 4 } }));
 }
 
 void Luk(QPainter& p)
@@ -76,7 +76,7 @@ void Luk(QPainter& p)
     p.setPen(Olowek(Paleta::niebieski, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(2, 4, 12, 17), 20 * 16, 140 * 16);
-    Wezly(p, QPolygonF({ { 2.6, 9.6 }, { 13.4, 9.6 } }));
+    Wezly(p, QPolygonF(QList<QPointF>{ { 2.6, 9.6 }, { 13.4, 9.6 } }));
 }
 
 void Tekst(QPainter& p)

@@ -1,0 +1,184 @@
+#include "document/PisarzXml.h"
+
+#include "document/DrzewoXml.h"
+#include "document/ZnakiXml.h"
+#include "shared/TDM.h"
+
+#include <QDomAttr>
+#include <QDomCDATASection>
+#include <QDomComment>
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+#include <QDomProcessingInstruction>
+#include <QDomText>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace PisarzXml {
+
+namespace {
+
+QList<QDomAttr> AtrybutyPoKolei(const QDomElement& element, RangaAtrybutu ranga)
+{
+    const QDomNamedNodeMap map = element.attributes();
+    QList<QDomAttr> attributes;
+    attributes.reserve(map.count());
+    for (int i = 0; i < map.count(); ++i)
+        attributes.append(map.item(i).toAttr());
+    std::sort(attributes.begin(), attributes.end(), [ranga](const QDomAttr& a, const QDomAttr& b) {
+        const int rankA = ranga(a.name());
+        const int rankB = ranga(b.name());
+        return rankA != rankB ? rankA < rankB : a.name() < b.name();
+    });
+    return attributes;
+}
+
+// A comment may hold neither "--" nor end with "-".
+QString BezpiecznyKomentarz(QString data)
+{
+    while (data.contains(QStringLiteral("--")))
+        data.replace(QStringLiteral("--"), QStringLiteral("- -"));
+    if (data.endsWith(u'-'))
+        data += u' ';
+    return data;
+}
+
+class TPisarz {
+public:
+    TPisarz(QByteArray* out, bool wciecia, RangaAtrybutu ranga) : writer_(out), wciecia_(wciecia), ranga_(ranga) {}
+
+    // False once something could not be written; blad_ says what.
+    bool Poczatek(const QDomNode& node);
+    void Koniec(const QDomNode& node);
+    bool Blad() const { return !blad_.isEmpty() || writer_.hasError(); }
+    QString Powod() const
+    {
+        return blad_.isEmpty() ? QStringLiteral("Błąd zapisu tekstu XML.") : blad_;
+    }
+
+private:
+    bool Sprawdz(const QString& tekst, const QDomNode& node);
+    void Wciecie(int level);
+
+    QXmlStreamWriter writer_;
+    bool wciecia_;
+    RangaAtrybutu ranga_;
+    int glebokosc_ = 0;
+    bool poTresci_ = false;   // last written: text or CDATA
+    bool poPoczatku_ = false; // last written: a start tag still open
+    QString blad_;
+};
+
+bool TPisarz::Sprawdz(const QString& tekst, const QDomNode& node)
+{
+    if (ZnakiXml::Poprawny(tekst))
+        return true;
+    QDomNode element = node;
+    while (!element.isNull() && !element.isElement())
+        element = element.parentNode();
+    int ile = 0;
+    const QString name = element.isNull() ? QStringLiteral("?") : ZnakiXml::Napraw(element.nodeName(), ile);
+    blad_ = TDM::FormatText("Element %s zawiera znak, którego nie można zapisać w XML.", name);
+    return false;
+}
+
+void TPisarz::Wciecie(int level)
+{
+    if (!wciecia_ || poTresci_)
+        return;
+    writer_.writeCharacters(u'\n' + QString(2 * std::min(level, MaksymalneWciecie), u' '));
+}
+
+bool TPisarz::Poczatek(const QDomNode& node)
+{
+    switch (node.nodeType()) {
+    case QDomNode::ElementNode: {
+        if (!Sprawdz(node.nodeName(), node))
+            return false;
+        const QList<QDomAttr> attributes = AtrybutyPoKolei(node.toElement(), ranga_);
+        for (const QDomAttr& attribute : attributes)
+            if (!Sprawdz(attribute.name(), node) || !Sprawdz(attribute.value(), node))
+                return false;
+        Wciecie(glebokosc_);
+        writer_.writeStartElement(node.nodeName());
+        for (const QDomAttr& attribute : attributes)
+            writer_.writeAttribute(attribute.name(), attribute.value());
+        ++glebokosc_;
+        poTresci_ = false;
+        poPoczatku_ = true;
+        return true;
+    }
+    case QDomNode::CDATASectionNode:
+    case QDomNode::TextNode: {
+        const QString data = node.isCDATASection() ? node.toCDATASection().data() : node.toText().data();
+        if (!Sprawdz(data, node))
+            return false;
+        if (node.isCDATASection())
+            writer_.writeCDATA(data);
+        else
+            writer_.writeCharacters(data);
+        poTresci_ = true;
+        poPoczatku_ = false;
+        return true;
+    }
+    case QDomNode::CommentNode:
+    case QDomNode::ProcessingInstructionNode: {
+        // The declaration is written by the caller, always the same.
+        if (node.nodeName() == QLatin1StringView("xml"))
+            return true;
+        const QString data = node.isComment() ? node.toComment().data() : node.toProcessingInstruction().data();
+        if (!Sprawdz(data, node) || !Sprawdz(node.nodeName(), node))
+            return false;
+        Wciecie(glebokosc_);
+        if (node.isComment())
+            writer_.writeComment(BezpiecznyKomentarz(data));
+        else
+            writer_.writeProcessingInstruction(node.nodeName(), data);
+        poTresci_ = false;
+        poPoczatku_ = false;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void TPisarz::Koniec(const QDomNode& node)
+{
+    if (!node.isElement())
+        return;
+    --glebokosc_;
+    if (!poPoczatku_)
+        Wciecie(glebokosc_);
+    writer_.writeEndElement();
+    poTresci_ = false;
+    poPoczatku_ = false;
+}
+
+} // namespace
+
+bool Zapisz(const QDomNode& node, bool wciecia, RangaAtrybutu ranga, QByteArray& tekst, QString* blad)
+{
+    QByteArray text;
+    TPisarz pisarz(&text, wciecia, ranga);
+    PrzejdzDrzewo(
+        node,
+        [&](const QDomNode& visited) { return pisarz.Poczatek(visited) ? TKrok::Wejdz : TKrok::Stop; },
+        [&](const QDomNode& visited) { pisarz.Koniec(visited); });
+    if (pisarz.Blad()) {
+        if (blad)
+            *blad = pisarz.Powod();
+        return false;
+    }
+    if (wciecia) {
+        if (text.startsWith('\n'))
+            text.remove(0, 1);
+        if (!text.endsWith('\n'))
+            text += '\n';
+    }
+    tekst = text;
+    return true;
+}
+
+} // namespace PisarzXml

@@ -1,0 +1,100 @@
+#include "document/ZagniezdzenieXml.h"
+
+#include "document/DrzewoXml.h"
+#include "shared/TDM.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace ZagniezdzenieXml {
+
+namespace {
+
+bool Sprawdz(QXmlStreamReader& reader, QString* blad)
+{
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > Limit) {
+                if (blad)
+                    *blad = Komunikat();
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString Komunikat()
+{
+    return TDM::FormatText("Dokument jest zagnieżdżony zbyt głęboko (ponad %d poziomów elementów).", Limit);
+}
+
+bool SprawdzTekst(const QByteArray& tekst, QString* blad)
+{
+    QXmlStreamReader reader(tekst);
+    return Sprawdz(reader, blad);
+}
+
+bool SprawdzTekst(const QString& tekst, QString* blad)
+{
+    QXmlStreamReader reader(tekst);
+    return Sprawdz(reader, blad);
+}
+
+int GlebokoscPoddrzewa(const QDomNode& node)
+{
+    int depth = 0;
+    int deepest = 0;
+    PrzejdzDrzewo(
+        node,
+        [&](const QDomNode& visited) {
+            if (!visited.isElement() && !visited.isDocument())
+                return TKrok::Pomin;
+            if (visited.isElement())
+                deepest = std::max(deepest, ++depth);
+            return TKrok::Wejdz;
+        },
+        [&](const QDomNode& visited) {
+            if (visited.isElement())
+                --depth;
+        });
+    return deepest;
+}
+
+int Poziom(const QDomNode& node)
+{
+    int level = 0;
+    for (QDomNode n = node; !n.isNull() && n.isElement(); n = n.parentNode())
+        ++level;
+    return level;
+}
+
+bool Miesci(const QDomNode& parent, int poddrzewo, QString* blad)
+{
+    if (Poziom(parent) + poddrzewo <= Limit)
+        return true;
+    if (blad)
+        *blad = Komunikat();
+    return false;
+}
+
+bool MoznaZgrupowac(const QList<QDomNode>& nodes, QString* blad)
+{
+    int deepest = 0;
+    for (const QDomNode& node : nodes)
+        deepest = std::max(deepest, GlebokoscPoddrzewa(node));
+    return nodes.isEmpty() || Miesci(nodes.constFirst().parentNode(), 1 + deepest, blad);
+}
+
+} // namespace ZagniezdzenieXml

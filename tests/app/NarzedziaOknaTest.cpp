@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<TForm_1QX> form;
 };
 
-TEST_F(NarzedziaOkna, EveryToolButtonSelectsItsToolInTheEditor)
+TEST_F(NarzedziaOkna, KazdyPrzyciskNarzedziaWybieraSwojeNarzedzieWEdytorze)
 {
     TFrmEdytor& edytor = *form->Edytor();
     for (const QString& nazwa : AkcjeNarzedzi()) {
@@ -45,7 +45,7 @@ TEST_F(NarzedziaOkna, EveryToolButtonSelectsItsToolInTheEditor)
     }
 }
 
-TEST_F(NarzedziaOkna, ARectangleDrawnAfterTheButtonMarksTheDrawingChanged)
+TEST_F(NarzedziaOkna, ProstokatNarysowanyPoPrzyciskuOznaczaRysunekJakoZmieniony)
 {
     TFrmEdytor& edytor = *form->Edytor();
     edytor.resize(600, 400);
@@ -65,7 +65,7 @@ TEST_F(NarzedziaOkna, ARectangleDrawnAfterTheButtonMarksTheDrawingChanged)
     EXPECT_TRUE(form->PasekStanu()->Tekst(TPasekStanu::panelTekstu).startsWith("Przeciwległy narożnik"));
 }
 
-TEST(PasekStanu, HintsShowBoldMarkupAndEverythingElseAsWritten)
+TEST(PasekStanu, PodpowiedziPokazujaPogrubienieAReszteTakJakZapisana)
 {
     EXPECT_EQ(TPasekStanu::PodpowiedzHtml("Rozmiar: 1 × 2,  <b>Ctrl</b> - Kwadrat"),
               "Rozmiar: 1 × 2, &nbsp;<b>Ctrl</b> - Kwadrat");

@@ -145,7 +145,7 @@ TEST(ObszaryEdytora, DodanyObszarIGranice)
 }
 
 // A moved selection's areas are moved, not recomputed: the same as new ones.
-TEST(ObszaryEdytora, MovedAreasMatchRebuiltOnes)
+TEST(ObszaryEdytora, PrzesunieteObszaryZgodneZPrzebudowanymi)
 {
     Stol s("<Taktikon><Guides/><Layer Id=\"L\">" + prostokat("A", 0, 0, 100) + prostokat("B", 200, 0, 50)
            + "<Lines Id=\"C\" Points=\"0;300,80;340\" Pen=\"Color=000000FF;Width=6\"/></Layer></Taktikon>");

@@ -13,7 +13,7 @@ using taktikon::test::PlotnoNarzedzi;
 
 class Ksztalty : public PlotnoNarzedzi {};
 
-TEST_F(Ksztalty, RectangleFromCornerToCornerIsOneClosedObjectAndOneChange)
+TEST_F(Ksztalty, ProstokatOdRoguDoRoguToJedenZamknietyObiektIJednaZmiana)
 {
     Narzedzie(Kanal::aProstokat);
     Ruch(-5, -5);
@@ -43,7 +43,7 @@ TEST_F(Ksztalty, RectangleFromCornerToCornerIsOneClosedObjectAndOneChange)
     EXPECT_EQ(Punkty(Ostatni()).front(), (TGPPointF { 40, 30 }));
 }
 
-TEST_F(Ksztalty, CtrlMakesTheRectangleASquareAndTheEllipseACircle)
+TEST_F(Ksztalty, CtrlRobiZProstokataKwadratAZElipsyOkrag)
 {
     Narzedzie(Kanal::aProstokat);
     Klik(0, 0);
@@ -60,7 +60,7 @@ TEST_F(Ksztalty, CtrlMakesTheRectangleASquareAndTheEllipseACircle)
         EXPECT_NEAR(TFunMATH::Distance(p, srodek), bok / 2, 1e-3);
 }
 
-TEST_F(Ksztalty, CircleHasAPointEveryWholeStepOfTheSegmentCount)
+TEST_F(Ksztalty, OkragMaPunktCoKazdyCalyKrokWynikajacyZLiczbySegmentow)
 {
     struct Przypadek {
         const char* segmenty;
@@ -91,7 +91,7 @@ TEST_F(Ksztalty, CircleHasAPointEveryWholeStepOfTheSegmentCount)
     }
 }
 
-TEST_F(Ksztalty, EllipseDrawnRightToLeftGivesTheSamePoints)
+TEST_F(Ksztalty, ElipsaRysowanaOdPrawejDoLewejDajeTeSamePunkty)
 {
     const auto elipsa = [this](TGPPointF a, TGPPointF b) {
         Narzedzie(Kanal::aElipsa);
@@ -114,7 +114,7 @@ TEST_F(Ksztalty, EllipseDrawnRightToLeftGivesTheSamePoints)
     OczekujPunkty(a, wPrawo);
 }
 
-TEST_F(Ksztalty, TriangleIsEquilateralAroundTheFirstClick)
+TEST_F(Ksztalty, TrojkatJestRownobocznyWokolPierwszegoKlikniecia)
 {
     Narzedzie(Kanal::aTrojkat);
     Klik(0, 0);
@@ -123,7 +123,7 @@ TEST_F(Ksztalty, TriangleIsEquilateralAroundTheFirstClick)
     OczekujPunkty(Punkty(Ostatni()), { { -x, 20 }, { 0, -40 }, { x, 20 } });
 }
 
-TEST_F(Ksztalty, PressDragReleaseWorksLikeClickMoveClick)
+TEST_F(Ksztalty, WcisniecieCiagniecieZwolnienieDzialaJakKlikniecieRuchKlikniecie)
 {
     Narzedzie(Kanal::aProstokat);
     Zdarzenie(QEvent::MouseButtonPress, Ekran(0, 0), Qt::LeftButton, Qt::NoModifier);
@@ -136,7 +136,7 @@ TEST_F(Ksztalty, PressDragReleaseWorksLikeClickMoveClick)
     EXPECT_FALSE(ramka.Zajety());
 }
 
-TEST_F(Ksztalty, AShapeFinishedWithoutMovingKeepsEveryPointAtTheClick)
+TEST_F(Ksztalty, KsztaltZakonczonyBezRuchuMaKazdyPunktWMiejscuKlikniecia)
 {
     Narzedzie(Kanal::aProstokat);
     Klik(5, 5);
@@ -144,7 +144,7 @@ TEST_F(Ksztalty, AShapeFinishedWithoutMovingKeepsEveryPointAtTheClick)
     OczekujPunkty(Punkty(Ostatni()), { { 5, 5 }, { 5, 5 }, { 5, 5 }, { 5, 5 } });
 }
 
-TEST_F(Ksztalty, PointsSnapUnlessAltIsHeld)
+TEST_F(Ksztalty, PunktyPrzyciaganeChybaZeWcisnietyAlt)
 {
     Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0" Visible="1">
         <Lines Id="a" Points="0;0,100;0"/></Layer></Taktikon>)");

@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(Linie, SnappingOntoTheFirstPointClosesAndFillsMovingOffOpensAClickWhileClosedFinishes)
+TEST_F(Linie, PrzyciagniecieDoPierwszegoPunktuZamykaIWypelniaOdsuniecieOtwieraKlikniecieGdyZamknietaKonczy)
 {
     TrzyPunkty();
     const QDomElement e = Ostatni();
@@ -42,7 +42,7 @@ TEST_F(Linie, SnappingOntoTheFirstPointClosesAndFillsMovingOffOpensAClickWhileCl
     EXPECT_FALSE(ramka.Zajety());
 }
 
-TEST_F(Linie, TwoClickedPointsDoNotCloseOntoTheFirst)
+TEST_F(Linie, DwaKliknietePunktyNieZamykajaSieNaPierwszym)
 {
     Narzedzie(Kanal::aLiniaLam);
     Klik(0, 0);
@@ -52,7 +52,7 @@ TEST_F(Linie, TwoClickedPointsDoNotCloseOntoTheFirst)
     EXPECT_EQ(Punkty(Ostatni()).size(), 3u);
 }
 
-TEST_F(Linie, TheFirstPointStaysASnapCandidateAcrossAViewChange)
+TEST_F(Linie, PierwszyPunktZostajeKandydatemPrzyciaganiaPrzyZmianieWidoku)
 {
     TrzyPunkty();
     UstawSkale(2.0f);
@@ -60,7 +60,7 @@ TEST_F(Linie, TheFirstPointStaysASnapCandidateAcrossAViewChange)
     EXPECT_EQ(Ostatni().attribute("Closed"), "1");
 }
 
-TEST_F(Linie, ARightClickAfterTwoClicksKeepsThemAndDropsTheRubberPoint)
+TEST_F(Linie, PraweKliknieciePoDwochKliknieciachZachowujeJeIPorzucaRuchomyPunkt)
 {
     Narzedzie(Kanal::aLiniaLam);
     Klik(0, 0);
@@ -74,7 +74,7 @@ TEST_F(Linie, ARightClickAfterTwoClicksKeepsThemAndDropsTheRubberPoint)
     EXPECT_FALSE(ramka.Zajety());
 }
 
-TEST_F(Linie, ARightClickOnAClosedFigureFinishesItOpen)
+TEST_F(Linie, PraweKlikniecieNaZamknietejFigurzeKonczyJaJakoOtwarta)
 {
     TrzyPunkty();
     Ruch(1, 1);
@@ -84,7 +84,7 @@ TEST_F(Linie, ARightClickOnAClosedFigureFinishesItOpen)
     EXPECT_EQ(Ostatni().attribute("Fill"), "FFFFFF00");
 }
 
-TEST_F(Linie, ARightClickAfterOneClickDropsTheLine)
+TEST_F(Linie, PraweKliknieciePoJednymKliknieciuPorzucaLinie)
 {
     Narzedzie(Kanal::aLiniaLam);
     Klik(0, 0);
@@ -94,7 +94,7 @@ TEST_F(Linie, ARightClickAfterOneClickDropsTheLine)
     EXPECT_FALSE(ramka.Zajety());
 }
 
-TEST_F(Linie, ADoubleClickKeepsTheClickedPointsAndTheNextClickWaitsForTheTimer)
+TEST_F(Linie, DwuklikZachowujeKliknietePunktyANastepneKlikniecieCzekaNaZegar)
 {
     Narzedzie(Kanal::aLiniaKrz);
     Klik(0, 0);
@@ -114,7 +114,7 @@ TEST_F(Linie, ADoubleClickKeepsTheClickedPointsAndTheNextClickWaitsForTheTimer)
     EXPECT_EQ(LiczbaObiektow(), 2);
 }
 
-TEST_F(Linie, ADoubleClickOnTheFirstPointLeavesNoSinglePointLine)
+TEST_F(Linie, DwuklikNaPierwszymPunkcieNieZostawiaLiniiZJednegoPunktu)
 {
     Narzedzie(Kanal::aLiniaLam);
     Dwuklik(10, 10);
@@ -122,7 +122,7 @@ TEST_F(Linie, ADoubleClickOnTheFirstPointLeavesNoSinglePointLine)
     EXPECT_EQ(Zmiany(), 0);
 }
 
-TEST_F(Linie, CtrlLocksTheSegmentToTheNearerAxis)
+TEST_F(Linie, CtrlBlokujeOdcinekNaBlizszejOsi)
 {
     Narzedzie(Kanal::aLiniaLam);
     Klik(0, 0);
@@ -135,7 +135,7 @@ TEST_F(Linie, CtrlLocksTheSegmentToTheNearerAxis)
     OczekujPunkty(Punkty(Ostatni()), { { 0, 0 }, { 0, 40 }, { 0, 40 } });
 }
 
-TEST_F(Linie, ANewLineIsNeverInvisible)
+TEST_F(Linie, NowaLiniaNigdyNieJestNiewidoczna)
 {
     ramka.WartosciDomyslne().Ustaw("PenColor", "FF000010");
     Narzedzie(Kanal::aLiniaLam);

@@ -9,7 +9,7 @@ using taktikon::test::PlotnoNarzedzi;
 
 class Luk : public PlotnoNarzedzi {};
 
-TEST_F(Luk, ThreeClicksWithTheHeightInStepsOfFiveUnderCtrlAndNeverZero)
+TEST_F(Luk, TrzyKliknieciaZWysokosciaCoPiecZCtrlINigdyZerowa)
 {
     UstawSkale(10.0f); // every point below lies on a pixel
     Narzedzie(Kanal::aLuk);
@@ -42,7 +42,7 @@ TEST_F(Luk, ThreeClicksWithTheHeightInStepsOfFiveUnderCtrlAndNeverZero)
     EXPECT_FALSE(ramka.Zajety());
 }
 
-TEST_F(Luk, HeightRatioTable)
+TEST_F(Luk, TabelaStosunkowWysokosci)
 {
     struct Przypadek {
         float y;
@@ -58,7 +58,7 @@ TEST_F(Luk, HeightRatioTable)
     EXPECT_EQ(TStanLuku::PodpowiedzWysokosci(37.44f), "Wysokość łuku: 37.4%,  <b>Ctrl</b> – co 5%");
 }
 
-TEST_F(Luk, ARightClickBeforeTheEndDropsIt)
+TEST_F(Luk, PraweKliknieciePrzedKoncemGoPorzuca)
 {
     Narzedzie(Kanal::aLuk);
     Klik(0, 0);

@@ -17,7 +17,7 @@ protected:
     }
 };
 
-TEST_F(Miarka, TwoClicksMeasureWithoutTouchingTheDrawing)
+TEST_F(Miarka, DwaKliknieciaMierzaBezRuszaniaRysunku)
 {
     Narzedzie(Kanal::aMiarka);
     Klik(0, 0);
@@ -33,7 +33,7 @@ TEST_F(Miarka, TwoClicksMeasureWithoutTouchingTheDrawing)
     EXPECT_EQ(Zmiany(), 0);
 }
 
-TEST_F(Miarka, ARightClickAZoomAPanAnAbortOrAnotherToolHideIt)
+TEST_F(Miarka, PraweKlikniecieZmianaPowiekszeniaPrzesuniecieWidokuPrzerwanieLubInneNarzedzieJaChowaja)
 {
     const std::function<void()> ukrycia[] = {
         [&] { Klik(5, 5, Qt::RightButton); },

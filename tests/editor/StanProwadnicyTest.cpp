@@ -13,7 +13,7 @@ protected:
     QDomElement Prowadnice() const { return dokument.documentElement().firstChildElement("Guides"); }
 };
 
-TEST_F(Prowadnica, ANewGuideTurnsInStepsOfFifteenUnderCtrlThenFollowsTheMouse)
+TEST_F(Prowadnica, NowaProwadnicaObracaSieCoPietnascieZCtrlAPotemPodazaZaMysza)
 {
     ramka.UstawOpcje(Kanal::SnapDoLPomoc, true);
     UstawSkale(10.0f); // pixels fine enough for the angle below
@@ -42,14 +42,14 @@ TEST_F(Prowadnica, ANewGuideTurnsInStepsOfFifteenUnderCtrlThenFollowsTheMouse)
     EXPECT_EQ(g.attribute("Angle"), "60.00");
 }
 
-TEST_F(Prowadnica, CtrlAngleSteps)
+TEST_F(Prowadnica, KrokiKataZCtrl)
 {
     for (const auto& [kat, ma] : { std::pair { 52.6f, 60.0f }, { 353.0f, 360.0f }, { 352.0f, 345.0f }, { 7.4f, 0.0f },
                                    { 7.5f, 15.0f }, { 0.0f, 0.0f } })
         EXPECT_EQ(TStanProwadnicy::KatCtrl(kat), ma) << kat;
 }
 
-TEST_F(Prowadnica, AClickOnAGuideCopiesItAndTheCopyFollowsTheMouse)
+TEST_F(Prowadnica, KlikniecieProwadnicyKopiujeJaAKopiaPodazaZaMysza)
 {
     Podlacz(R"(<Taktikon LastId="3"><Guides><Guide Id="Guide3" Pos="0;0" Angle="0.00"/></Guides>
         <Layer Id="Layer0" Visible="0" Blocked="1"/></Taktikon>)");
@@ -70,7 +70,7 @@ TEST_F(Prowadnica, AClickOnAGuideCopiesItAndTheCopyFollowsTheMouse)
     EXPECT_TRUE(komunikaty.isEmpty());
 }
 
-TEST_F(Prowadnica, TheFirstGuideOfADocumentWithoutGuidesGetsItsElement)
+TEST_F(Prowadnica, PierwszaProwadnicaRysunkuBezProwadnicDostajeSwojElement)
 {
     Podlacz(R"(<Taktikon><Layer Id="Layer0" Visible="1"/></Taktikon>)");
     Narzedzie(Kanal::aLPomoc);
@@ -81,7 +81,7 @@ TEST_F(Prowadnica, TheFirstGuideOfADocumentWithoutGuidesGetsItsElement)
     EXPECT_EQ(Zmiany(), 1);
 }
 
-TEST_F(Prowadnica, ARightClickDropsTheUnfinishedGuide)
+TEST_F(Prowadnica, PraweKliknieciePorzucaNiedokonczonaProwadnice)
 {
     Narzedzie(Kanal::aLPomoc);
     Klik(0, 0);

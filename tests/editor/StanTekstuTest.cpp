@@ -7,7 +7,7 @@ using taktikon::test::PlotnoNarzedzi;
 
 class Tekst : public PlotnoNarzedzi {};
 
-TEST_F(Tekst, AHiddenOrBlockedLayerRefusesWithAMessage)
+TEST_F(Tekst, UkrytaLubZablokowanaWarstwaOdmawiaZKomunikatem)
 {
     for (const auto& [atrybut, wartosc] : { std::pair { "Visible", "0" }, { "Blocked", "1" } }) {
         Podlacz(PustyRysunek);
@@ -21,7 +21,7 @@ TEST_F(Tekst, AHiddenOrBlockedLayerRefusesWithAMessage)
     }
 }
 
-TEST_F(Tekst, AClickMakesAnEmptyTextInTheDefaultStyle)
+TEST_F(Tekst, KlikniecieTworzyPustyTekstWDomyslnymStylu)
 {
     Narzedzie(Kanal::aTekst);
     EXPECT_EQ(ramka.cursor().shape(), Qt::IBeamCursor);
@@ -42,7 +42,7 @@ TEST_F(Tekst, AClickMakesAnEmptyTextInTheDefaultStyle)
     EXPECT_EQ(ramka.Sesja().TworzonyElement, t);
 }
 
-TEST_F(Tekst, AnEmptyTextGoesAtTheNextClickOrToolChangeAWrittenOneStays)
+TEST_F(Tekst, PustyTekstZnikaPrzyNastepnymKliknieciuLubZmianieNarzedziaAWpisanyZostaje)
 {
     Narzedzie(Kanal::aTekst);
     Klik(10, 20);
@@ -59,7 +59,7 @@ TEST_F(Tekst, AnEmptyTextGoesAtTheNextClickOrToolChangeAWrittenOneStays)
     EXPECT_EQ(ramka.Sesja().Obszary.Obszary().size(), 1u);
 }
 
-TEST_F(Tekst, ADoubleClickMakesOneText)
+TEST_F(Tekst, DwuklikTworzyJedenTekst)
 {
     Narzedzie(Kanal::aTekst);
     Dwuklik(10, 10);

@@ -102,7 +102,7 @@ protected:
     int prog = 0;
 };
 
-TEST(WyborKlikniecia, RulesByHitSelectedAndCtrl)
+TEST(WyborKlikniecia, ZasadyWedlugTrafieniaZaznaczeniaICtrl)
 {
     using S = TStanWyboru::TSkutekKlikniecia;
     struct Przypadek {
@@ -116,7 +116,7 @@ TEST(WyborKlikniecia, RulesByHitSelectedAndCtrl)
             << p.trafiony << p.zaznaczony << p.ctrl;
 }
 
-TEST_F(Wybor, ClicksSelectAddRemoveAndClear)
+TEST_F(Wybor, KliknieciaZaznaczajaDodajaUsuwajaICzyszcza)
 {
     Klik({ 50, 25 });
     EXPECT_EQ(Zaznaczone(), QStringList { "A" });
@@ -136,7 +136,7 @@ TEST_F(Wybor, ClicksSelectAddRemoveAndClear)
     EXPECT_EQ(Zmiany(), 0);
 }
 
-TEST_F(Wybor, RubberBandRightSelectsWhollyInsideLeftAlsoTouched)
+TEST_F(Wybor, LassoWPrawoZaznaczaCalkowicieWewnatrzWLewoTakzeDotkniete)
 {
     // To the right over A whole and half of B.
     Przeciagnij({ -10, -10 }, { QPoint(50, 50), QPoint(250, 60) });
@@ -158,7 +158,7 @@ TEST_F(Wybor, RubberBandRightSelectsWhollyInsideLeftAlsoTouched)
     EXPECT_EQ(Zmiany(), 0);
 }
 
-TEST_F(Wybor, MoveWritesOnceOnRelease)
+TEST_F(Wybor, PrzesuniecieZapisujeRazPrzyZwolnieniu)
 {
     Przeciagnij({ 50, 25 }, { QPoint(50 + prog + 1, 25), QPoint(80, 45) });
     EXPECT_EQ(Zaznaczone(), QStringList { "A" }); // the dragged object was taken
@@ -171,7 +171,7 @@ TEST_F(Wybor, MoveWritesOnceOnRelease)
     EXPECT_EQ(Zaznaczone(), QStringList { "A" });
 }
 
-TEST_F(Wybor, DocumentUnchangedDuringTheDrag)
+TEST_F(Wybor, DokumentBezZmianPodczasPrzeciagania)
 {
     Klik({ 50, 25 });
     const QString przed = dokument.toString();
@@ -193,7 +193,7 @@ TEST_F(Wybor, DocumentUnchangedDuringTheDrag)
     EXPECT_EQ(Zmiany(), 0);
 }
 
-TEST_F(Wybor, AZoomDuringAMoveRedrawsThePreviewForTheNewView)
+TEST_F(Wybor, ZmianaPowiekszeniaPodczasPrzesuwaniaOdrysowujePodgladDlaNowegoWidoku)
 {
     Klik({ 50, 25 });
     Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
@@ -207,14 +207,14 @@ TEST_F(Wybor, AZoomDuringAMoveRedrawsThePreviewForTheNewView)
     EXPECT_EQ(Punkty("A")[0], (TGPPointF { 40, 40 }));
 }
 
-TEST_F(Wybor, CtrlMoveKeepsX)
+TEST_F(Wybor, PrzesuniecieZCtrlZachowujeX)
 {
     Klik({ 50, 25 });
     Przeciagnij({ 50, 25 }, { QPoint(50, 25 + prog + 1), QPoint(60, 65) }, Qt::ControlModifier);
     EXPECT_EQ(Punkty("A"), (TVGPointF { { 0, 40 }, { 100, 40 }, { 100, 90 }, { 0, 90 } }));
 }
 
-TEST_F(Wybor, RotationGripTurnsByNinetyFromBelowTheCentre)
+TEST_F(Wybor, UchwytObrotuObracaODziewiecdziesiatSpodSrodka)
 {
     Klik({ 50, 25 });
     Maluj();
@@ -245,7 +245,7 @@ TEST_F(Wybor, RotationGripTurnsByNinetyFromBelowTheCentre)
     EXPECT_NEAR(p[2].Y, 75.0f, 0.6f);
 }
 
-TEST_F(Wybor, RightEdgeGripScalesTheWidth)
+TEST_F(Wybor, UchwytPrawejKrawedziSkalujeSzerokosc)
 {
     Klik({ 50, 25 });
     Maluj();
@@ -262,7 +262,7 @@ TEST_F(Wybor, RightEdgeGripScalesTheWidth)
     EXPECT_NEAR(p[0].X, 0.0f, 0.6f);   // the anchor stays
 }
 
-TEST_F(Wybor, AGripLeftHotByAVanishedSelectionStartsNoScale)
+TEST_F(Wybor, UchwytAktywnyPoZniknieciuZaznaczeniaNieZaczynaSkalowania)
 {
     Klik({ 50, 25 });
     Maluj();
@@ -276,7 +276,7 @@ TEST_F(Wybor, AGripLeftHotByAVanishedSelectionStartsNoScale)
     EXPECT_EQ(Zmiany(), 0);
 }
 
-TEST_F(Wybor, RightClickSelectsThenAsksForThePopup)
+TEST_F(Wybor, PraweKlikniecieZaznaczaAPotemProsiOMenuPodreczne)
 {
     Klik({ 250, 25 }, Qt::NoModifier, Qt::RightButton);
     EXPECT_EQ(Zaznaczone(), QStringList { "B" });
@@ -285,7 +285,7 @@ TEST_F(Wybor, RightClickSelectsThenAsksForThePopup)
     EXPECT_EQ(parametry.last(), QString("%1;%2").arg(globalny.x()).arg(globalny.y()));
 }
 
-TEST_F(Wybor, FlatLineScalesAndRotatesFinitely)
+TEST_F(Wybor, PlaskaLiniaSkalujeSieIObracaBezNieskonczonosci)
 {
     // A line without a pen: its bounds are one unit high.
     QDomElement linia = dokument.createElement("Lines");

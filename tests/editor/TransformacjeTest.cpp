@@ -31,7 +31,7 @@ void OczekujProstokat(const TGPRectF& r, TGPRectF oczekiwany)
     EXPECT_NEAR(r.Height, oczekiwany.Height, 1e-3);
 }
 
-TEST(Transformacje, CtrlMoveKeepsTheDominantAxisOnly)
+TEST(Transformacje, PrzesuniecieZCtrlZachowujeTylkoDominujacaOs)
 {
     const TPrzesuniecieRuchu pionowo = PrzesuniecieRuchu({ 10, 10 }, { 14, 50 }, 2.0f, true);
     EXPECT_EQ(pionowo.Dx, 0.0f);
@@ -51,7 +51,7 @@ TEST(Transformacje, CtrlMoveKeepsTheDominantAxisOnly)
     EXPECT_EQ(swobodnie.Dy, 20.0f);
 }
 
-TEST(Transformacje, RotationAngleFromTheCentre)
+TEST(Transformacje, KatObrotuWzgledemSrodka)
 {
     const QPoint c(100, 100);
     struct Przypadek {
@@ -71,7 +71,7 @@ TEST(Transformacje, RotationAngleFromTheCentre)
         EXPECT_EQ(KatObrotu(c, p.mysz, p.ctrl), p.kat) << p.mysz.x() << "," << p.mysz.y() << " ctrl " << p.ctrl;
 }
 
-TEST(Transformacje, RightEdgeGripBy50Gives150PercentWidth)
+TEST(Transformacje, UchwytPrawejKrawedziO50Daje150ProcentSzerokosci)
 {
     const TGPRectF t = ProstokatSkalowania(GripRight, { 150.0f, 30.0f }, O100x50, {});
     OczekujProstokat(t, { 0.0f, 0.0f, 150.0f, 50.0f });
@@ -85,7 +85,7 @@ TEST(Transformacje, RightEdgeGripBy50Gives150PercentWidth)
 
 // Every grip under the four modifier combinations, on a 100 x 50 box at
 // (0, 0); the mouse is at m.
-TEST(Transformacje, ScaleTargetsForEveryModifierCombination)
+TEST(Transformacje, CeleSkalowaniaDlaKazdegoZestawuModyfikatorow)
 {
     struct Przypadek {
         int uchwyt;
@@ -121,7 +121,7 @@ TEST(Transformacje, ScaleTargetsForEveryModifierCombination)
     }
 }
 
-TEST(Transformacje, ShiftCornerKeepsTheCentre)
+TEST(Transformacje, RogZShiftZachowujeSrodek)
 {
     const TGPRectF t = ProstokatSkalowania(GripBottomRight, { 137.0f, 61.0f }, O100x50, { true, false });
     EXPECT_FLOAT_EQ(t.X + t.Width / 2.0f, 50.0f);
@@ -131,7 +131,7 @@ TEST(Transformacje, ShiftCornerKeepsTheCentre)
 }
 
 // A horizontal line: its bounds have no height.
-TEST(Transformacje, ZeroHeightBoundsStayFiniteAndFlat)
+TEST(Transformacje, GraniceZerowejWysokosciZostajaSkonczoneIPlaskie)
 {
     const TGPRectF o { 10.0f, 20.0f, 100.0f, 0.0f };
     for (int uchwyt = GripTopLeft; uchwyt <= GripLeft; ++uchwyt)
@@ -149,7 +149,7 @@ TEST(Transformacje, ZeroHeightBoundsStayFiniteAndFlat)
               "<b>Skalowanie</b>: 150.00% × 100.00%,  <b>Ctrl</b> – blokada proporcji,  <b>Shift</b> – względem środka");
 }
 
-TEST(Transformacje, PreviewResolutionIsCapped)
+TEST(Transformacje, RozdzielczoscPodgladuOgraniczona)
 {
     EXPECT_EQ(TPodgladPrzeciagania::Rozdzielczosc({ 800, 600 }, 2.0), 2.0);
     const double f = TPodgladPrzeciagania::Rozdzielczosc({ 40000, 30000 }, 2.0);
@@ -169,7 +169,7 @@ protected:
     TVGPointF Punkty(const QString& id) { return TPunkty(Wezel(id), "Points").ToArray(); }
 };
 
-TEST_F(TransformacjeElementow, TextScalesFontAndPaddingByTheMeanFactor)
+TEST_F(TransformacjeElementow, TekstSkalujeCzcionkeIMarginesSrednimWspolczynnikiem)
 {
     const TGPRectF o { 0.0f, 0.0f, 100.0f, 50.0f };
     // Width x 2, height x 1: mean 1.5.
@@ -179,7 +179,7 @@ TEST_F(TransformacjeElementow, TextScalesFontAndPaddingByTheMeanFactor)
     EXPECT_EQ(TFunXML::ReadPen(Wezel("Tekst"), "Pen").Width, 2.0f);
 }
 
-TEST_F(TransformacjeElementow, PenWidthsFollowOnlyWithScaleOutline)
+TEST_F(TransformacjeElementow, GrubosciPiorZmieniajaSieTylkoZeSkalowaniemObrysu)
 {
     const TGPRectF o { 0.0f, 0.0f, 100.0f, 100.0f };
     const TSkala polowa = Skala(o, { 0.0f, 0.0f, 50.0f, 50.0f });
@@ -190,7 +190,7 @@ TEST_F(TransformacjeElementow, PenWidthsFollowOnlyWithScaleOutline)
     EXPECT_EQ(TFunXML::ReadPen(Wezel("W"), "Pen").Width, 0.5f); // members of a group too
 }
 
-TEST_F(TransformacjeElementow, ScaleMirrorsAcrossTheAnchor)
+TEST_F(TransformacjeElementow, SkalowanieOdbijaWzgledemKotwicy)
 {
     const TGPRectF o { 10.0f, 20.0f, 100.0f, 0.0f };
     // The right end dragged 50 units left of the anchor at x = 10.
@@ -199,7 +199,7 @@ TEST_F(TransformacjeElementow, ScaleMirrorsAcrossTheAnchor)
     EXPECT_EQ(Punkty("Linia"), (TVGPointF { { 10, 20 }, { -40, 20 } }));
 }
 
-TEST_F(TransformacjeElementow, RotationTurnsPointsTextsAndTheirAngle)
+TEST_F(TransformacjeElementow, ObrotObracaPunktyTekstyIIchKat)
 {
     TTransformacjeElementow::Obroc({ Wezel("Linia"), Wezel("Tekst"), Wezel("Grupa") }, { 60.0f, 20.0f }, 90);
     const TVGPointF linia = Punkty("Linia");

@@ -30,6 +30,7 @@ void TForm_1QX::PodlaczAkcje()
             PoAkcji();
         });
     on("aSnapLPomoc", &TForm_1QX::aSnapLPomocExecute);
+    PolaczAkcjeEdycji();
 
     // Commands the editor takes by name.
     const QList<std::pair<const char*, QString>> commands {

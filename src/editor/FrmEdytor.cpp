@@ -2,6 +2,7 @@
 
 #include "document/Schemat.h"
 #include "editor/Kanal.h"
+#include "editor/Usuwanie.h"
 #include "render/FunGDI.h"
 
 #include <QApplication>
@@ -104,6 +105,8 @@ void TFrmEdytor::PoWyborzeNarzedzia()
     sesja_.AktualnyElement = sesja_.TworzonyElement = QDomNode();
     for (TGrip& uchwyt : sesja_.Uchwyty)
         uchwyt.Clear();
+    sesja_.EdycjaWezlow.ZakonczEdycjeWezlow();
+    sesja_.TrybSkalujDo = false;
     ZmianaZaznaczenia(true);
     sesja_.BudujListeObszarow();
     if (maszyna_.Narzedzie() != Kanal::aWybor)
@@ -116,23 +119,27 @@ void TFrmEdytor::UstawOpcje(const QString& nazwa, bool wartosc)
         update();
 }
 
-bool TFrmEdytor::MoznaUsunac() const
-{
-    return !sesja_.Zaznaczenie.Pusta() || sesja_.AktualnyElement.nodeName() == Schemat::Guide;
-}
+bool TFrmEdytor::MoznaUsunac() const { return TUsuwanie::MoznaUsunac(sesja_); }
 
-bool TFrmEdytor::Zajety() const { return maszyna_.Stan().Zajety() || !sesja_.TworzonyElement.isNull(); }
+bool TFrmEdytor::Zajety() const
+{
+    return maszyna_.Stan().Zajety() || !sesja_.TworzonyElement.isNull() || sesja_.EdycjaWezlow.Aktywna();
+}
 
 bool TFrmEdytor::AktualnyToGrupa() const { return sesja_.AktualnyElement.nodeName() == Schemat::Group; }
 
 bool TFrmEdytor::WarstwaDostepna()
 {
     const bool dostepna = sesja_.WarstwaDostepna();
-    if (!dostepna) {
-        QApplication::beep();
-        PokazKomunikat()(this, KomunikatWarstwy);
-    }
+    if (!dostepna)
+        Ostrzez(KomunikatWarstwy);
     return dostepna;
+}
+
+void TFrmEdytor::Ostrzez(const QString& tekst)
+{
+    QApplication::beep();
+    PokazKomunikat()(this, tekst);
 }
 
 void TFrmEdytor::ZmianaZaznaczenia(bool zPrzerysowaniem)

@@ -3,6 +3,7 @@
 
 #include "document/FunXML.h"
 #include "document/Schemat.h"
+#include "editor/Grupy.h"
 #include "editor/Kanal.h"
 #include "shared/Dziennik.h"
 
@@ -26,10 +27,8 @@ void TFrmEdytor::ZbudujPolecenia()
     polecenia_.Dodaj(Kanal::UsunLiniePomocnicze, [this](const QString&) { UsunLiniePomocnicze(); });
     // Groups.
     polecenia_.Dodaj(Kanal::WyjscieZGrupy, [this](const QString&) {
-        if (sesja_.WyjdzZGrupy(true, true)) {
-            UstalZakres();
-            OdswiezWarstwy(true);
-        }
+        if (TGrupy::WyjdzZGrupy(*this, true, true, true))
+            ZmianaZaznaczenia(false);
     });
 }
 

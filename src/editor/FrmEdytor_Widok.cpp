@@ -67,9 +67,10 @@ void TFrmEdytor::UstawWidok()
 {
     sesja_.Widok.UstawRozmiar(size());
     pasma_.Uniewaznij();
-    // The grid candidates follow the view.
+    // The grid candidates and the node handles follow the view.
     if (sesja_.Podlaczona())
         sesja_.Przyciaganie.PrzebudujDlaWidoku(sesja_.Korzen);
+    sesja_.EdycjaWezlow.PrzeliczWezly(sesja_.Widok);
 }
 
 void TFrmEdytor::OdswiezWarstwy(bool zPrzerysowaniem)

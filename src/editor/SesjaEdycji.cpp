@@ -36,6 +36,8 @@ void TSesjaEdycji::Odlacz()
     RamkiZaznaczenia.clear();
     for (TGrip& uchwyt : Uchwyty)
         uchwyt.Clear();
+    EdycjaWezlow.ZakonczEdycjeWezlow();
+    TrybSkalujDo = false;
     powiadom_ = nullptr;
 }
 

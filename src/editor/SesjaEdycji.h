@@ -6,6 +6,7 @@
 // reaches it through the editor context and keeps only its own step state.
 // A new piece of shared state belongs here, never on the frame.
 
+#include "editor/EdycjaWezlow.h"
 #include "editor/KanalZmian.h"
 #include "editor/Obszary.h"
 #include "editor/OpcjeEdytora.h"
@@ -68,6 +69,10 @@ public:
     // Screen frames of the selected objects and the grips around their union.
     std::vector<TGPRect> RamkiZaznaczenia;
     TSelectionGrips Uchwyty {};
+    // Node editing of the current element.
+    TEdycjaWezlow EdycjaWezlow;
+    // The next click picks the object whose size the selection takes.
+    bool TrybSkalujDo = false;
 
     TWartosciDomyslne WartosciDomyslne;
     TOpcjeEdytora Opcje;

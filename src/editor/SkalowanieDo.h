@@ -1,0 +1,14 @@
+#pragma once
+// Scale-to: the host arms it, and the next click on an object gives every
+// selected object that object's size (width plus height), each about the
+// centre of its own bounds.
+
+class TKontekstEdytora;
+
+class TSkalowanieDo {
+public:
+    // Armed, with the hand cursor.
+    static void Uzbroj(TKontekstEdytora& k);
+    // Disarmed, with the default cursor; false when it was not armed.
+    static bool Zakoncz(TKontekstEdytora& k);
+};

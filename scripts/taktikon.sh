@@ -13,7 +13,7 @@ root=$PWD
 packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
           libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core
+          fonts-dejavu-core poppler-utils qpdf librsvg2-bin
           desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
           dpkg-dev)
 

@@ -3,6 +3,7 @@
 #include "app/Form_1QX.h"
 
 #include "document/HistoriaZmian.h"
+#include "app/OstatniePliki.h"
 #include "app/PasekStanu.h"
 #include "app/PlikStartowy.h"
 #include "app/Tytul.h"
@@ -52,6 +53,7 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     , foldery_(TFolderyDanych::Utworz())
     , ustawienia_(std::make_unique<TIniFile>(foldery_.PlikUstawien()))
     , historia_(std::make_unique<THistoriaZmian>(foldery_.UndoRedo))
+    , ostatnie_(std::make_unique<TOstatniePliki>())
     , timerStart_(new QTimer(this))
     , timerAkcje_(new QTimer(this))
 {
@@ -64,6 +66,8 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     mnuPrzeniesNaWarstwe_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     popPrzeniesNaWarstwe_ = popmenuEdytor_->findChild<QMenu*>(QStringLiteral("mnuPrzeniesNaWarstwe"));
     PodlaczAkcje();
+    PolaczNawigacje();
+    UtworzMenuOstatnich();
     // The editor frame gets the segment count ("LiczbaSegmentow") here, and
     // the library frame goes into its section, once it exists.
     pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());

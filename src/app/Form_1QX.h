@@ -24,11 +24,14 @@ class TOdzyskiwanie;
 struct TRysunekDoOdzyskania;
 class TIniFile;
 class TForm_HasloPliku;
+class TOstatniePliki;
 class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
 class TFrmEdytor;
 class TFrmWarstwy;
+class TForm_Drukuj;
+class TForm_EksportPngJpg;
 
 class TForm_1QX : public QMainWindow {
     Q_OBJECT
@@ -131,6 +134,12 @@ public:
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
     QComboBox* CBWarstwy() const { return cbWarstwy_; }
+    // "Ostatnio otwierane" of the file menu and the files it offers.
+    QMenu* MenuOstatnich() const { return mnuOstatnie_; }
+    const TOstatniePliki& Ostatnie() const { return *ostatnie_; }
+    // The print/PDF and PNG/JPEG export windows.
+    TForm_Drukuj* FormDrukuj() const { return formDrukuj_; }
+    TForm_EksportPngJpg* FormEksportPngJpg() const { return formEksportPngJpg_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -173,6 +182,17 @@ private:
     void PolaczAkcjeWarstw();
 
     void UtworzPanelMapy();
+    bool DodajMapeIDopasuj(const QString& file, QString* blad);
+
+    // Keypad keys, the zoom in the status bar, "Zakończ"
+    // (Form_1QX_Nawigacja.cpp).
+    void PolaczNawigacje();
+
+    // The recently opened drawings (Form_1QX_Ostatnie.cpp).
+    void UtworzMenuOstatnich();
+    void OdswiezMenuOstatnich();
+    void ZapamietajOstatni(const QString& fileName);
+    void OtworzOstatni(const QString& fileName);
 
     // Crash recovery (Form_1QX_Odzyskiwanie.cpp). OpiszSesje writes the
     // description beside the snapshots; zmiana: the drawing just changed.
@@ -180,6 +200,11 @@ private:
     bool PrzywrocRysunek(TOdzyskiwanie& odzysk, const TRysunekDoOdzyskania& rysunek);
     // Tells the user which files of the command line were not opened.
     void ZglosPominietePliki(const QString& opened, bool przywrocony);
+
+    // Printing and exports (Form_1QX_Eksport.cpp).
+    void PodlaczEksport();
+    void PokazDrukowanie(bool pdf);
+    void aEksportPngJpgExecute();
 
     // The editor frame (Form_1QX_Dokument.cpp).
     void PolecenieEdytora(const QString& command, const QString& p1 = {}, const QString& p2 = {});
@@ -225,6 +250,10 @@ private:
     QMenu* popPrzeniesNaWarstwe_ = nullptr;
     TPanelMapy* panelMapy_ = nullptr;
     TFrmWarstwy* frmWarstwy_ = nullptr;
+    std::unique_ptr<TOstatniePliki> ostatnie_;
+    QMenu* mnuOstatnie_ = nullptr;
+    TForm_Drukuj* formDrukuj_ = nullptr;
+    TForm_EksportPngJpg* formEksportPngJpg_ = nullptr;
     QTimer* timerStart_ = nullptr;
     QTimer* timerAkcje_ = nullptr;
     bool fokusDlaAkcji_ = false;

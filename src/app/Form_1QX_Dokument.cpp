@@ -6,7 +6,9 @@
 #include "app/OpcjeNarzedzi.h"
 #include "app/RegulyAkcji.h"
 #include "document/FunXML.h"
+#include "document/Schemat.h"
 #include "editor/FrmEdytor.h"
+#include "editor/Przyciaganie.h"
 #include "layers/FrmWarstwy.h"
 
 #include <QAction>
@@ -47,5 +49,7 @@ TStanAkcji TForm_1QX::StanAkcji() const
     stan.WarstwaUsun = frmWarstwy_->aUsun->isEnabled();
     stan.WarstwaWGore = frmWarstwy_->aWGore->isEnabled();
     stan.WarstwaWDol = frmWarstwy_->aWDol->isEnabled();
+    stan.SaProwadnice = !TPrzyciaganie::WezelProwadnic(dokument_.documentElement())
+                             .firstChildElement(Schemat::Guide).isNull();
     return stan;
 }

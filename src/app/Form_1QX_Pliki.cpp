@@ -4,6 +4,7 @@
 
 #include "document/HistoriaZmian.h"
 #include "app/PanelMapy.h"
+#include "app/PasekStanu.h"
 #include "document/FunXML.h"
 #include "document/PlikRysunku.h"
 #include "document/PlikZQX.h"
@@ -32,6 +33,13 @@ QFileDialog* DialogRysunku(QWidget* parent, const QString& name, QFileDialog::Ac
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::ReadOnly, false);
     return dialog;
+}
+
+// Names given relative to the working folder would mean another file once
+// the program starts elsewhere; the drawing keeps the full path.
+QString SciezkaBezwzgledna(const QString& fileName)
+{
+    return fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
 }
 
 QString Wybierz(QFileDialog* dialog)
@@ -87,20 +95,28 @@ void TForm_1QX::NewDrawing()
     UpdateMapControls();
     historia_->ResetHistory();
     TakeSnapshot();
+    // The last mouse position belonged to the drawing and view just left.
+    pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());
 }
 
 bool TForm_1QX::OpenDrawing(const QString& fileName)
 {
-    haslo_.clear();
-    const bool scrambled = PlikRysunku::JestZaszyfrowany(fileName);
-    if (scrambled && !UzyskajHaslo(fileName))
-        return false;
+    // The open drawing keeps its password until another one has loaded:
+    // a mistyped or cancelled password must not re-key the file on screen.
+    const QString path = SciezkaBezwzgledna(fileName);
+    QString password;
+    if (PlikRysunku::JestZaszyfrowany(path)) {
+        password = FormHasloPliku().AskFilePassword(path);
+        if (password.isEmpty())
+            return false;
+    }
     QDomDocument loaded;
     QString blad;
-    switch (PlikRysunku::Wczytaj(fileName, haslo_, loaded, &blad)) {
+    switch (PlikRysunku::Wczytaj(path, password, loaded, &blad)) {
     case PlikRysunku::TOdczyt::Wczytany:
         dokument_ = loaded;
-        AttachLoaded(fileName);
+        haslo_ = password;
+        AttachLoaded(path);
         return true;
     case PlikRysunku::TOdczyt::BledneHaslo:
         // The drawing on screen stays.
@@ -124,11 +140,15 @@ void TForm_1QX::AttachLoaded(const QString& fileName)
     UpdateMapControls();
     historia_->ResetHistory();
     TakeSnapshot();
+    pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());
+    ZapamietajOstatni(fileName);
 }
 
-bool TForm_1QX::SaveDrawing(const QString& fileName)
+bool TForm_1QX::SaveDrawing(const QString& name)
 {
+    const QString fileName = SciezkaBezwzgledna(name);
     const bool scrambled = PlikRysunku::JestZaszyfrowany(fileName);
+    const QString previousPassword = haslo_;
     bool saved = false;
     if (!scrambled || UzyskajHaslo(fileName)) {
         QString blad;
@@ -140,6 +160,10 @@ bool TForm_1QX::SaveDrawing(const QString& fileName)
         plik_ = fileName;
         zmiany_ = false;
         OpiszSesje(false);
+        ZapamietajOstatni(fileName);
+    } else {
+        // Nothing was written under the password just typed.
+        haslo_ = previousPassword;
     }
     UpdateCaption();
     return saved;
@@ -192,9 +216,12 @@ void TForm_1QX::aZapiszJakoExecute()
 {
     const QString file = WybierzPlikDoZapisu();
     if (!file.isEmpty()) {
-        // A new name asks for its own password.
+        // A new name asks for its own password; when nothing is written the
+        // open file keeps the one it has.
+        const QString previousPassword = haslo_;
         haslo_.clear();
-        SaveDrawing(file);
+        if (!SaveDrawing(file))
+            haslo_ = previousPassword;
     }
     PoAkcji();
 }

@@ -31,6 +31,7 @@ void TForm_1QX::PodlaczAkcje()
         });
     on("aSnapLPomoc", &TForm_1QX::aSnapLPomocExecute);
     PolaczAkcjeEdycji();
+    PodlaczEksport();
 
     // Commands the editor takes by name.
     const QList<std::pair<const char*, QString>> commands {

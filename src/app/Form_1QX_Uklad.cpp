@@ -4,6 +4,7 @@
 
 #include "editor/FrmEdytor.h"
 
+#include "app/MenuAkcji.h"
 #include "app/PasekStanu.h"
 #include "app/Skroty.h"
 #include "app/TabelaAkcji.h"
@@ -88,7 +89,7 @@ QAction* TForm_1QX::Akcja(const QString& name) const
 
 QMenu* TForm_1QX::UtworzMenuZAkcji(const QString& title, const QStringList& names, QWidget* parent)
 {
-    auto* menu = new QMenu(title, parent);
+    auto* menu = new TMenuAkcji(title, parent);
     for (const QString& name : names) {
         if (name == separator) {
             menu->addSeparator();

@@ -5,6 +5,8 @@
 #include "app/OpcjeNarzedzi.h"
 #include "editor/FrmEdytor.h"
 #include "layers/FrmWarstwy.h"
+#include "output/Form_Drukuj.h"
+#include "output/Form_EksportPngJpg.h"
 
 #include "app/panel/PanelBoczny.h"
 #include "app/panel/SekcjaPanelu.h"
@@ -63,10 +65,12 @@ void TForm_1QX::LoadSettings()
     if (TDM* dm = DM())
         dm->LoadGridSettings(ini);
     frmWarstwy_->WczytajUstawienia(ini);
-    // Then, in this order as they come to exist: library frame,
-    // colour window, properties window, text object window, print window,
-    // PNG/JPG export window, update window. Last, the tool options go to the
-    // editor without rebuilding its snap points.
+    formDrukuj_->LoadSettings(ini);
+    formEksportPngJpg_->LoadSettings(ini);
+    // Still to come in this order as they come to exist: library frame,
+    // colour window, properties window and text object window go before the
+    // print window, the update window after the PNG/JPG export window. Last,
+    // the tool options go to the editor without rebuilding its snap points.
 }
 
 void TForm_1QX::SaveSettings()
@@ -94,6 +98,8 @@ void TForm_1QX::SaveSettings()
     if (TDM* dm = DM())
         dm->SaveGridSettings(ini);
     frmWarstwy_->ZapiszUstawienia(ini);
+    formDrukuj_->SaveSettings(ini);
+    formEksportPngJpg_->SaveSettings(ini);
     // Then the same windows in the same order as in LoadSettings.
 
     if (!batch.Zakoncz())

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 
 const QString TPasekStanu::podpowiedzSegmentow =
@@ -16,6 +17,7 @@ TPasekStanu::TPasekStanu(QWidget* parent)
     , tekst_(new QLabel)
     , poleSegmentow_(new QWidget)
     , liczbaSegmentow_(new QSpinBox)
+    , powiekszenie_(new QLabel)
 {
     setObjectName(QStringLiteral("StatusBar1"));
     setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"
@@ -42,6 +44,14 @@ TPasekStanu::TPasekStanu(QWidget* parent)
     segmentsLayout->addWidget(liczbaSegmentow_);
     addPermanentWidget(poleSegmentow_);
     poleSegmentow_->hide();
+
+    powiekszenie_->setObjectName(QStringLiteral("Powiekszenie"));
+    powiekszenie_->setTextFormat(Qt::PlainText);
+    powiekszenie_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    powiekszenie_->setToolTip(QStringLiteral("Powiększenie"));
+    powiekszenie_->setMinimumWidth(56);
+    powiekszenie_->setContentsMargins(6, 0, 6, 0);
+    addPermanentWidget(powiekszenie_);
 }
 
 QWidget* TPasekStanu::UtworzPanel(int width, const QList<QLabel*>& labels)
@@ -89,4 +99,18 @@ void TPasekStanu::UstawNarzedzie(const QIcon& icon, const QString& caption)
 {
     obrazNarzedzia_->setPixmap(icon.pixmap(QSize(16, 16), devicePixelRatioF()));
     narzedzie_->setText(caption);
+}
+
+void TPasekStanu::UstawPowiekszenie(float skala)
+{
+    const double procent = double(skala) * 100.0;
+    // Below 10 % whole percents would hide the steps of the zoom.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    powiekszenie_->setText(locale.toString(procent, 'f', procent < 10.0 ? 1 : 0) + u'%');
+}
+
+QString TPasekStanu::Powiekszenie() const
+{
+    return powiekszenie_->text();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's status bar: mouse position (160 wide), the current tool
 // with its picture (150 wide) and free text; and the segment-count box for
-// new circles and ellipses, hidden unless one of those tools is chosen.
+// new circles and ellipses, hidden unless one of those tools is chosen; at
+// the right edge the zoom of the drawing as a percentage.
 
 #include <QStatusBar>
 
@@ -21,6 +22,9 @@ public:
     QString Tekst(int panel) const;
     void UstawTekst(int panel, const QString& text);
     void UstawNarzedzie(const QIcon& icon, const QString& caption);
+    // Screen pixels per drawing unit, shown as "20%" for 0.2.
+    void UstawPowiekszenie(float skala);
+    QString Powiekszenie() const;
 
     // The box with its caption "Liczba segmentów:".
     QWidget* PoleSegmentow() const { return poleSegmentow_; }
@@ -35,4 +39,5 @@ private:
     QLabel* tekst_;
     QWidget* poleSegmentow_;
     QSpinBox* liczbaSegmentow_;
+    QLabel* powiekszenie_;
 };

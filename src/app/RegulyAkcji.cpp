@@ -23,6 +23,8 @@ QList<TStanWlaczenia> RegulyAkcji(const TStanAkcji& s)
     rules.append({ "aGrupuj", n > 1 && idle });
     rules.append({ "aRozgrupuj", n == 1 && idle && s.AktualnyToGrupa });
     rules.append({ "aDopasujZaz", n > 0 });
+    // Removing guides from a drawing without any would be an item that does nothing.
+    rules.append({ "aUsunLP", s.SaProwadnice });
     rules.append({ "aWarstwaUsun", s.WarstwaUsun });
     rules.append({ "aWarstwaWGore", s.WarstwaWGore });
     rules.append({ "aWarstwaWDol", s.WarstwaWDol });

@@ -19,6 +19,7 @@ struct TStanAkcji {
     bool WarstwaUsun = false;    // the layers frame's own delete, move-up and move-down
     bool WarstwaWGore = false;
     bool WarstwaWDol = false;
+    bool SaProwadnice = false;   // the drawing has at least one guide line
 };
 
 struct TStanWlaczenia {

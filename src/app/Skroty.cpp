@@ -31,10 +31,11 @@ const QList<TSkrot>& SkrotyEdytora()
         { "aPrzeniesNWNizej", QKeySequence(Qt::SHIFT | Qt::Key_PageDown) },
         { "aGrupuj", QKeySequence(Qt::CTRL | Qt::Key_G) },
         { "aRozgrupuj", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_G) },
-        { "aDopasujRys", QKeySequence(Qt::KeypadModifier | Qt::Key_Asterisk) },
+        { "aDopasujRys", QKeySequence(Qt::KeypadModifier | Qt::Key_Asterisk), { QKeySequence(Qt::CTRL | Qt::Key_0) } },
         { "aDopasujZaz", QKeySequence(Qt::KeypadModifier | Qt::Key_Slash) },
-        { "aPowieksz", QKeySequence(Qt::KeypadModifier | Qt::Key_Plus) },
-        { "aPomniejsz", QKeySequence(Qt::KeypadModifier | Qt::Key_Minus) },
+        { "aPowieksz", QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
+          { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) } },
+        { "aPomniejsz", QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), { QKeySequence(Qt::CTRL | Qt::Key_Minus) } },
         { "aKlawiszESC", QKeySequence(Qt::Key_Escape) },
     };
     return table;
@@ -54,6 +55,7 @@ const QList<TSkrot>& SkrotyStale()
         { "aSnapLPomoc", QKeySequence(Qt::CTRL | Qt::Key_4) },
         { "aWarstwaWGore", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_PageUp) },
         { "aWarstwaWDol", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_PageDown) },
+        { "aZakoncz", QKeySequence(Qt::CTRL | Qt::Key_Q) },
     };
     return table;
 }
@@ -72,7 +74,8 @@ void Przypisz(const QList<QAction*>& actions, const QList<TSkrot>& table, bool a
 {
     for (const TSkrot& skrot : table)
         if (QAction* action = Znajdz(actions, skrot.Akcja))
-            action->setShortcut(assign ? skrot.Klawisze : QKeySequence());
+            action->setShortcuts(assign ? QList<QKeySequence> { skrot.Klawisze } + skrot.Dodatkowe
+                                        : QList<QKeySequence> {});
 }
 
 } // namespace
@@ -81,4 +84,53 @@ void UstawSkroty(const QList<QAction*>& actions, bool editorFocused)
 {
     Przypisz(actions, SkrotyEdytora(), editorFocused);
     Przypisz(actions, SkrotyStale(), true);
+}
+
+namespace {
+
+// Keys whose toolkit names are translated or differ from the key caps.
+QString NazwaKlawisza(int key)
+{
+    switch (key) {
+    case Qt::Key_Home: return QStringLiteral("Home");
+    case Qt::Key_End: return QStringLiteral("End");
+    case Qt::Key_PageUp: return QStringLiteral("PgUp");
+    case Qt::Key_PageDown: return QStringLiteral("PgDn");
+    case Qt::Key_Insert: return QStringLiteral("Ins");
+    case Qt::Key_Delete: return QStringLiteral("Del");
+    case Qt::Key_Escape: return QStringLiteral("Esc");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("Enter");
+    case Qt::Key_Backspace: return QStringLiteral("Backspace");
+    case Qt::Key_Tab: return QStringLiteral("Tab");
+    case Qt::Key_Space: return QStringLiteral("Spacja");
+    default: return QKeySequence(key).toString(QKeySequence::PortableText);
+    }
+}
+
+QString NazwaKombinacji(QKeyCombination combination)
+{
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    QString text;
+    if (modifiers & Qt::ControlModifier)
+        text += QStringLiteral("Ctrl+");
+    if (modifiers & Qt::AltModifier)
+        text += QStringLiteral("Alt+");
+    if (modifiers & Qt::ShiftModifier)
+        text += QStringLiteral("Shift+");
+    if (modifiers & Qt::MetaModifier)
+        text += QStringLiteral("Meta+");
+    if (modifiers & Qt::KeypadModifier)
+        text += QStringLiteral("Num ");
+    return text + NazwaKlawisza(combination.key());
+}
+
+} // namespace
+
+QString NazwaSkrotu(const QKeySequence& keys)
+{
+    QStringList parts;
+    for (int i = 0; i < keys.count(); ++i)
+        parts << NazwaKombinacji(keys[i]);
+    return parts.join(QStringLiteral(", "));
 }

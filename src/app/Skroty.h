@@ -12,6 +12,8 @@ class QAction;
 struct TSkrot {
     QString Akcja;
     QKeySequence Klawisze;
+    // Further keys of the same action; menus show only the first.
+    QList<QKeySequence> Dodatkowe = {};
 };
 
 // Shortcuts that follow the editor's focus. "T" belongs to the triangle
@@ -25,3 +27,7 @@ const QList<TSkrot>& SkrotyStale();
 // Assigns the editor shortcuts when editorFocused, else removes them; the
 // fixed ones are always assigned. Actions are found by object name.
 void UstawSkroty(const QList<QAction*>& actions, bool editorFocused);
+
+// The shortcut as keyboards label the keys ("Home", "PgDn", "Num +",
+// "Ctrl+Shift+Z"), free of the toolkit's translated key names.
+QString NazwaSkrotu(const QKeySequence& keys);

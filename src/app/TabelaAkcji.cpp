@@ -27,6 +27,7 @@ const QList<TOpisAkcji>& TabelaAkcji()
         { "aDrukuj", plik, QStringLiteral("Drukuj...") },
         { "aEksportPDF", plik, QStringLiteral("Eksport do PDF...") },
         { "aEksportPngJpg", plik, QStringLiteral("Eksport do PNG/JPG...") },
+        { "aZakoncz", plik, QStringLiteral("Zakończ") },
         { "aCofnij", edycja, QStringLiteral("Cofnij") },
         { "aPonow", edycja, QStringLiteral("Ponów") },
         { "aWytnij", edycja, QStringLiteral("Wytnij") },

@@ -1,6 +1,7 @@
 #include "app/Aplikacja.h"
 #include "app/Form_1QX.h"
 #include "app/Moduly.h"
+#include "output/EksportWierszaPolecen.h"
 
 #include <QMessageBox>
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv)
 {
+    // Export and help run without any window.
+    if (EksportWierszaPolecen::Dotyczy(argc, argv))
+        return EksportWierszaPolecen::Uruchom(argc, argv);
     TAplikacja app(argc, argv);
     ZaladujTlumaczeniaQt(app);
     try {

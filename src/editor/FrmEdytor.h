@@ -127,6 +127,10 @@ public:
 
     static void UstawPokazKomunikat(TPokazKomunikat pokaz);
 
+signals:
+    // Zoom, pan or canvas size changed; the host shows the zoom.
+    void WidokZmieniony();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 // Mouse, keys, wheel and focus of the editor frame. Panning with the right
-// button is handled here for every tool; everything else goes to the
-// current tool state through the tool machine.
+// or middle button and scrolling with the wheel are handled here for every
+// tool; everything else goes to the current tool state through the tool
+// machine.
 #include "editor/FrmEdytor.h"
 
 #include "editor/Kanal.h"
@@ -49,8 +50,11 @@ void TFrmEdytor::mousePressEvent(QMouseEvent* event)
     koalescencja_.Zatrzymaj();
     mysz_.Wcisniety = true;
     mysz_.Wcisniecie = event->position().toPoint();
-    if (event->button() == Qt::RightButton)
+    if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button()))
         przesuwanie_.Wcisniecie(mysz_.Wcisniecie);
+    // The middle button only pans.
+    if (event->button() == Qt::MiddleButton)
+        return;
     const TZdarzenieMyszy z =
         ZdarzenieNarzedzia(mysz_.Wcisniecie, event->button(), event->buttons(), event->modifiers());
     maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Wcisniecie(z, *this); });
@@ -67,7 +71,7 @@ void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
     mysz_.Poprzednia = mysz_.Poz;
     mysz_.Poz = ruch.Poz;
     sesja_.KursorRysunku = sesja_.Widok.EkranNaRysunek(mysz_.Poz);
-    if (mysz_.Wcisniety && ruch.Przyciski.testFlag(Qt::RightButton)) {
+    if (mysz_.Wcisniety && TPrzesuwanieWidoku::PrzesuwaPrzyciskami(ruch.Przyciski)) {
         if (const auto delta = przesuwanie_.Ruch(mysz_.Poz, progPrzeciagania_)) {
             setCursor(Qt::SizeAllCursor);
             sesja_.Widok.Przesun(*delta);
@@ -87,7 +91,8 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
         return;
     mysz_.Wcisniety = false;
     mysz_.Zwolnienie = event->position().toPoint();
-    if (event->button() == Qt::RightButton && przesuwanie_.Zwolnienie()) {
+    if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button())
+        && (przesuwanie_.Zwolnienie() || event->button() == Qt::MiddleButton)) {
         setCursor(maszyna_.Stan().Kursor());
         return;
     }
@@ -100,6 +105,11 @@ void TFrmEdytor::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!sesja_.Podlaczona())
         return;
+    // A quick second middle press is a press like the first.
+    if (event->button() == Qt::MiddleButton) {
+        mousePressEvent(event);
+        return;
+    }
     const TZdarzenieMyszy z =
         ZdarzenieNarzedzia(event->position().toPoint(), event->button(), event->buttons(), event->modifiers());
     maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Dwuklik(z, *this); });
@@ -116,10 +126,19 @@ void TFrmEdytor::keyPressEvent(QKeyEvent* event)
 
 void TFrmEdytor::wheelEvent(QWheelEvent* event)
 {
+    if (!sesja_.Podlaczona())
+        return;
+    if (const auto pan = TPrzesuwanieWidoku::PrzesuniecieKolkiem(event->angleDelta(), event->modifiers(), size())) {
+        if (!pan->isNull()) {
+            sesja_.Widok.Przesun(*pan);
+            ZmianaWidoku();
+        }
+        event->accept();
+        return;
+    }
     const int delta = event->angleDelta().y();
-    // Touchpads send phase and sideways events without vertical delta:
-    // they must not zoom.
-    if (!sesja_.Podlaczona() || delta == 0)
+    // Touchpad phase events carry no turn: they must not zoom.
+    if (delta == 0)
         return;
     mysz_.Poz = event->position().toPoint();
     Powieksz(mysz_.Poz, delta, event->modifiers().testFlag(Qt::ControlModifier));

@@ -71,6 +71,7 @@ void TFrmEdytor::UstawWidok()
     if (sesja_.Podlaczona())
         sesja_.Przyciaganie.PrzebudujDlaWidoku(sesja_.Korzen);
     sesja_.EdycjaWezlow.PrzeliczWezly(sesja_.Widok);
+    emit WidokZmieniony();
 }
 
 void TFrmEdytor::OdswiezWarstwy(bool zPrzerysowaniem)

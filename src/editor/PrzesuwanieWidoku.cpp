@@ -28,3 +28,22 @@ bool TPrzesuwanieWidoku::Zwolnienie()
     aktywne_ = false;
     return bylo;
 }
+
+std::optional<QPoint> TPrzesuwanieWidoku::PrzesuniecieKolkiem(QPoint kat, Qt::KeyboardModifiers modyfikatory,
+                                                             QSize rozmiar)
+{
+    if (modyfikatory.testFlag(Qt::ControlModifier))
+        return std::nullopt;
+    // Some window systems turn an Alt (or Shift) turn sideways themselves;
+    // whichever axis carries it counts.
+    const int obrot = kat.y() != 0 ? kat.y() : kat.x();
+    const auto krok = [obrot](int bok) { return obrot * bok / (CzescNaZabek * 120); };
+    if (modyfikatory.testFlag(Qt::AltModifier))
+        return QPoint(0, krok(rozmiar.height()));
+    if (modyfikatory.testFlag(Qt::ShiftModifier))
+        return QPoint(krok(rozmiar.width()), 0);
+    // A tilted wheel or a sideways swipe scrolls sideways.
+    if (kat.y() == 0 && kat.x() != 0)
+        return QPoint(krok(rozmiar.width()), 0);
+    return std::nullopt;
+}

@@ -51,3 +51,16 @@ void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const 
         return;
     RysujObrazMapy(g, TGPImage(TFunXML::ReadCDataImage(map)), parametry.Krycie, rect);
 }
+
+TGPImage TFunGDIMapa::DecodeBackgroundMap(const QDomNode& root)
+{
+    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
+    return ParametryMapy(map).Rysowana() ? TGPImage(TFunXML::ReadCDataImage(map)) : TGPImage();
+}
+
+void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect, const TGPImage& picture)
+{
+    const TParametryMapy parametry = ParametryMapy(TFunXML::FindChild(root, Schemat::Map));
+    if (parametry.Rysowana())
+        RysujObrazMapy(g, picture, parametry.Krycie, rect);
+}

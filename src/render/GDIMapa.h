@@ -18,6 +18,13 @@ public:
     // opacity above 0 or with a picture that does not decode.
     static void DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect);
 
+    // The map's picture decoded once, for a job that draws the map several
+    // times (print preview, strips of an export). Invalid when there is no
+    // map to draw or its picture does not decode.
+    static TGPImage DecodeBackgroundMap(const QDomNode& root);
+    // As above with a picture from DecodeBackgroundMap (drawn only when valid).
+    static void DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect, const TGPImage& picture);
+
     // How a "Map" element asks to be shown, read with the schema's defaults
     // (hidden, opacity 0) for whatever it leaves out.
     struct TParametryMapy {

@@ -71,7 +71,7 @@ void TFunGDIObiekt::DrawObject(TGPGraphics& g, const QDomNode& node)
     PrzejdzDrzewo(node, [&g](const QDomNode& n) {
         if (!TFunGDIPredykaty::IsShape(n, true))
             return TKrok::Pomin;
-        ++DrawnCount;
+        DrawnCount.fetch_add(1, std::memory_order_relaxed);
         if (n.nodeName() == Schemat::Group)
             return TKrok::Wejdz;
         rysujKsztalt(g, n);

@@ -8,11 +8,13 @@
 
 #include <QDomNode>
 
+#include <atomic>
+
 class TFunGDIObiekt {
 public:
     // Shapes and groups drawn by DrawObject; callers reset it before a paint
-    // and read it after.
-    static inline int DrawnCount = 0;
+    // and read it after. Atomic: an export may draw in several threads.
+    static inline std::atomic<int> DrawnCount = 0;
 
     // A shape, or a group through all its members whatever their own
     // "Visible"; anything else draws nothing.

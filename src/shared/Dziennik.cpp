@@ -1,6 +1,7 @@
 #include "shared/Dziennik.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -55,9 +56,16 @@ QByteArray TDMDziennik::FormatujWpis(const QString& timeOfDay, const QString& co
 
 void TDMDziennik::ReportError(const QString& code, const QString& message, bool showBox)
 {
-    if (const auto& file = log()) {
-        file->write(FormatujWpis(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), code, message));
-        file->flush();
+    {
+        // Drawing may run in several threads (the command-line export);
+        // their reports go to the log one whole entry at a time. The box
+        // below is shown unlocked: its event loop may report again.
+        static QMutex zamek;
+        const QMutexLocker blokada(&zamek);
+        if (const auto& file = log()) {
+            file->write(FormatujWpis(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), code, message));
+            file->flush();
+        }
     }
     if (showBox && pokaz())
         pokaz()(code, message);

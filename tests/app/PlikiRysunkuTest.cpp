@@ -1,6 +1,8 @@
 #include "app/Form_1QX.h"
 #include "document/HistoriaZmian.h"
+#include "app/OstatniePliki.h"
 #include "app/PanelMapy.h"
+#include "app/PasekStanu.h"
 #include "document/PlikRysunku.h"
 #include "document/Rysunek.h"
 #include "document/ui/Form_HasloPliku.h"
@@ -24,6 +26,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -446,4 +449,215 @@ TEST_F(PlikiRysunku, JednaAkcjaEdytoraToJednaMigawka)
     TFrmEdytor::UstawPokazKomunikat(nullptr);
     EXPECT_EQ(form->Historia().Pozycja(), przed);
     EXPECT_EQ(form->Historia().Szczyt(), przed + 1);
+}
+
+namespace {
+
+QByteArray zawartosc(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Switches the working folder for its lifetime.
+class FolderRoboczy {
+public:
+    explicit FolderRoboczy(const QString& folder)
+        : previous_(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~FolderRoboczy() { QDir::setCurrent(previous_); }
+    FolderRoboczy(const FolderRoboczy&) = delete;
+    FolderRoboczy& operator=(const FolderRoboczy&) = delete;
+
+private:
+    QString previous_;
+};
+
+} // namespace
+
+TEST_F(PlikiRysunku, ZleHasloInnegoPlikuNieZmieniaHaslaOtwartego)
+{
+    const QString a = dir.path() + "/a.zqx";
+    const QString b = dir.path() + "/b.zqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(a, Rysunek::Nowy(), "abc"));
+    ASSERT_TRUE(PlikRysunku::Zapisz(b, Rysunek::Nowy(), "xyz"));
+    {
+        Odpowiedzi answers({ haslo("abc") });
+        ASSERT_TRUE(form->OpenDrawing(a));
+    }
+    ZmienWarstwe("zmiana w a");
+
+    // A wrong password for b, then Ctrl+S.
+    {
+        Odpowiedzi answers({ haslo("złe"), komunikat(nullptr) });
+        EXPECT_FALSE(form->OpenDrawing(b));
+    }
+    EXPECT_EQ(form->CurrentFileName(), a);
+    EXPECT_EQ(form->HasloDokumentu(), "abc");
+    EXPECT_TRUE(form->Modified());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->EditorFrame()->setFocus();
+    QTest::keyClick(form->EditorFrame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(form->Modified()) << "Ctrl+S saved without asking";
+
+    const QString expected = dir.path() + "/oczekiwany.zqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(expected, form->Dokument(), "abc"));
+    EXPECT_EQ(zawartosc(a), zawartosc(expected));
+    QDomDocument reopened;
+    ASSERT_EQ(PlikRysunku::Wczytaj(a, "abc", reopened), PlikRysunku::TOdczyt::Wczytany);
+    EXPECT_EQ(nazwaWarstwy(reopened), "zmiana w a");
+
+    // A cancelled password window for b leaves a's password too.
+    {
+        Odpowiedzi answers({ haslo({}) });
+        EXPECT_FALSE(form->OpenDrawing(b));
+    }
+    EXPECT_EQ(form->CurrentFileName(), a);
+    EXPECT_EQ(form->HasloDokumentu(), "abc");
+    EXPECT_TRUE(kody.isEmpty());
+}
+
+TEST_F(PlikiRysunku, ZapisJakoBezHaslaZostawiaHasloOtwartego)
+{
+    const QString a = dir.path() + "/a.zqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(a, Rysunek::Nowy(), "abc"));
+    {
+        Odpowiedzi answers({ haslo("abc") });
+        ASSERT_TRUE(form->OpenDrawing(a));
+    }
+    {
+        Odpowiedzi answers({ plik(dir.path() + "/nowy.zqx"), haslo({}) });
+        form->Akcja("aZapiszJako")->trigger();
+    }
+    EXPECT_FALSE(QFile::exists(dir.path() + "/nowy.zqx"));
+    EXPECT_EQ(form->CurrentFileName(), a);
+    EXPECT_EQ(form->HasloDokumentu(), "abc");
+}
+
+TEST_F(PlikiRysunku, WzglednaNazwaStajeSiePelnaSciezka)
+{
+    const QString full = dir.path() + "/rys.xqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(full, Rysunek::Nowy(), QString()));
+    {
+        FolderRoboczy here(dir.path());
+        ASSERT_TRUE(form->OpenDrawing("rys.xqx"));
+        EXPECT_EQ(form->CurrentFileName(), full);
+        ASSERT_TRUE(form->SaveDrawing("kopia.xqx"));
+        EXPECT_EQ(form->CurrentFileName(), dir.path() + "/kopia.xqx");
+    }
+    form->SaveSettings();
+    EXPECT_EQ(form->Ustawienia().ReadString("Taktikon", "OstatniPlik", ""), dir.path() + "/kopia.xqx");
+
+    // Started from the drawing's folder with its bare name.
+    form.reset();
+    {
+        FolderRoboczy here(dir.path());
+        form = std::make_unique<TForm_1QX>(QStringList { "rys.xqx" });
+        form->show();
+        QTest::qWait(150);
+    }
+    EXPECT_EQ(form->CurrentFileName(), full);
+}
+
+TEST_F(PlikiRysunku, PozycjaMyszyZnikaPoOtwarciuINowym)
+{
+    const QString path = dir.path() + "/r.xqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(path, Rysunek::Nowy(), QString()));
+    for (const auto& replace : std::vector<std::function<void()>> {
+             [&] { ASSERT_TRUE(form->OpenDrawing(path)); },
+             [&] { form->NewDrawing(); },
+         }) {
+        form->OnEditorNotify("StatusBarMousePos", "12,00 ; 34,00", QDomNode());
+        ASSERT_EQ(form->PasekStanu()->Tekst(TPasekStanu::panelPozycji), "12,00 ; 34,00");
+        replace();
+        EXPECT_EQ(form->PasekStanu()->Tekst(TPasekStanu::panelPozycji), "");
+    }
+}
+
+TEST_F(PlikiRysunku, UsuniecieLiniiPomocniczychBezLiniiNicNieZmienia)
+{
+    form->RefreshNow(true);
+    form->Akcja("aUsunLP")->trigger();
+    EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(form->Historia().Pozycja(), 1);
+    EXPECT_EQ(form->windowTitle(), "Nowy01  -  Taktikon");
+}
+
+// The item is on only while there is a guide for it to remove.
+TEST_F(PlikiRysunku, UsuniecieLiniiPomocniczychWlaczoneTylkoZLiniami)
+{
+    form->RefreshNow(true);
+    EXPECT_FALSE(form->Akcja("aUsunLP")->isEnabled());
+    QDomElement guides = form->Dokument().documentElement().firstChildElement(Schemat::Guides);
+    ASSERT_FALSE(guides.isNull());
+    QDomElement guide = form->Dokument().createElement(Schemat::Guide);
+    guide.setAttribute("Pos", "10;10");
+    guide.setAttribute("Angle", "0.00");
+    guides.appendChild(guide);
+    form->RefreshNow(true);
+    EXPECT_TRUE(form->Akcja("aUsunLP")->isEnabled());
+    form->Akcja("aUsunLP")->trigger();
+    EXPECT_TRUE(guides.firstChildElement(Schemat::Guide).isNull());
+    EXPECT_TRUE(form->Modified());
+    form->RefreshNow(true);
+    EXPECT_FALSE(form->Akcja("aUsunLP")->isEnabled());
+}
+
+TEST_F(PlikiRysunku, OstatnioOtwierane)
+{
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths << dir.path() + QString("/r%1 & co.xqx").arg(i);
+        ASSERT_TRUE(PlikRysunku::Zapisz(paths.last(), Rysunek::Nowy(), QString()));
+    }
+    for (const QString& path : paths)
+        ASSERT_TRUE(form->OpenDrawing(path));
+    ASSERT_TRUE(form->OpenDrawing(paths[5])); // again: moves to the top
+    const QStringList expected { paths[5], paths[9], paths[8], paths[7], paths[6], paths[4], paths[3], paths[2] };
+    EXPECT_EQ(form->Ostatnie().Lista(), expected);
+
+    // A saved drawing joins too; a missing one is greyed.
+    ASSERT_TRUE(form->SaveDrawing(dir.path() + "/zapisany.xqx"));
+    ASSERT_TRUE(QFile::remove(paths[9]));
+    QMenu* menu = form->MenuOstatnich();
+    emit menu->aboutToShow();
+    QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_EQ(items[0]->text(), "&1 " + dir.path() + "/zapisany.xqx");
+    EXPECT_EQ(items[2]->text(), "&3 " + QString(paths[9]).replace("&", "&&"));
+    EXPECT_FALSE(items[2]->isEnabled());
+    EXPECT_TRUE(items[1]->isEnabled());
+    EXPECT_TRUE(menu->isEnabled());
+
+    // Kept in the settings file for the next start.
+    form.reset();
+    form = std::make_unique<TForm_1QX>();
+    ASSERT_EQ(form->Ostatnie().Lista().size(), 8);
+    EXPECT_EQ(form->Ostatnie().Lista().value(1), paths[5]);
+
+    // Choosing an entry goes through the save question and reopens it.
+    form->show();
+    QTest::qWait(150);
+    ZmienWarstwe("niezapisana");
+    {
+        Odpowiedzi answers({ komunikat(nullptr, QMessageBox::No) });
+        form->MenuOstatnich()->actions()[1]->trigger();
+    }
+    EXPECT_EQ(form->CurrentFileName(), paths[5]);
+    EXPECT_EQ(form->Ostatnie().Lista().value(0), paths[5]);
+}
+
+TEST_F(PlikiRysunku, OstatnioOtwieraneWMenuPlikIPustaListaWylaczona)
+{
+    QMenu* menu = form->MenuOstatnich();
+    EXPECT_EQ(menu->title(), "Ostatnio otwierane");
+    EXPECT_FALSE(menu->isEnabled()) << "an empty submenu would offer nothing";
+    const QList<QAction*> file = form->menuBar()->actions().value(0)->menu()->actions();
+    ASSERT_GE(file.size(), 3);
+    EXPECT_EQ(file[1], form->Akcja("aOtworz"));
+    EXPECT_EQ(file[2], menu->menuAction());
+    EXPECT_EQ(file.last(), form->Akcja("aZakoncz"));
 }

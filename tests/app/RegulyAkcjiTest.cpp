@@ -74,3 +74,12 @@ TEST(RegulyAkcji, ZaznaczenieZajetoscIHistoria)
         EXPECT_TRUE(on.value(name)) << name;
     EXPECT_FALSE(on.value("aPonow"));
 }
+
+TEST(RegulyAkcji, UsuniecieLiniiPomocniczychZaLiniami)
+{
+    TStanAkcji stan;
+    stan.Fokus = true;
+    EXPECT_FALSE(wlaczone(stan).value("aUsunLP"));
+    stan.SaProwadnice = true;
+    EXPECT_TRUE(wlaczone(stan).value("aUsunLP"));
+}

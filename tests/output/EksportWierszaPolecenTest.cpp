@@ -1,0 +1,204 @@
+// The command-line export as a whole process, without a display, checked
+// with the PDF tools of poppler and qpdf where they are installed.
+#include "document/PlikRysunku.h"
+#include "output/EksportWierszaPolecen.h"
+#include "output/PomocWyjscia.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace taktikon::test;
+
+struct TWynik {
+    int Kod = -1;
+    QString Bledy;
+    QString Wyjscie;
+};
+
+class EksportWierszaPolecenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rysunek_ = dir_.filePath(QStringLiteral("rys.xqx"));
+        ASSERT_TRUE(PlikRysunku::Zapisz(rysunek_, prostokat(200, 100, 10, 10), QString()));
+    }
+
+    // The program with no display and no platform chosen.
+    static TWynik uruchom(const QString& program, const QStringList& argumenty)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(program, argumenty);
+        if (!p.waitForFinished(120000))
+            return {};
+        return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+                 QString::fromUtf8(p.readAllStandardOutput()) };
+    }
+    TWynik eksport(const QStringList& argumenty) const
+    {
+        return uruchom(QStringLiteral(TAKTIKON_PROGRAM), QStringList { QStringLiteral("--export") } + argumenty);
+    }
+    static QString narzedzie(const char* nazwa)
+    {
+        const QString sciezka = QStandardPaths::findExecutable(QString::fromLatin1(nazwa));
+        if (sciezka.isEmpty())
+            std::cout << "[  SKIPPED ] " << nazwa << " is not installed\n";
+        return sciezka;
+    }
+    QString plik(const QString& nazwa) const { return dir_.filePath(nazwa); }
+    QStringList pliki() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir_;
+    QString rysunek_;
+};
+
+TEST_F(EksportWierszaPolecenTest, PngZProbkaPikseli)
+{
+    const TWynik w = eksport({ rysunek_, plik(QStringLiteral("o.png")), QStringLiteral("--width"),
+                               QStringLiteral("400"), QStringLiteral("--scale"), QStringLiteral("100") });
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const QImage obraz(plik(QStringLiteral("o.png")));
+    ASSERT_EQ(obraz.size(), QSize(400, 200));
+    EXPECT_TRUE(czarny(obraz.pixel(2, 2)));
+    EXPECT_TRUE(czarny(obraz.pixel(397, 197)));
+}
+
+TEST_F(EksportWierszaPolecenTest, JpegIDomyslnaSzerokosc)
+{
+    const TWynik w = eksport({ rysunek_, plik(QStringLiteral("o.JPG")) });
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const QImage obraz(plik(QStringLiteral("o.JPG")), "JPEG");
+    EXPECT_EQ(obraz.size(), QSize(1000, 500));
+    // Default scale 95: a white border around the drawing.
+    EXPECT_TRUE(bialy(obraz.pixel(3, 3)));
+    EXPECT_TRUE(czarny(obraz.pixel(500, 250)));
+}
+
+TEST_F(EksportWierszaPolecenTest, PdfSprawdzonyNarzedziami)
+{
+    const TWynik w = eksport({ rysunek_, plik(QStringLiteral("o.pdf")), QStringLiteral("--portrait"),
+                               QStringLiteral("--margins"), QStringLiteral("20,20,20,20") });
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    EXPECT_TRUE(tresc(plik(QStringLiteral("o.pdf"))).startsWith("%PDF-"));
+
+    if (const QString pdfinfo = narzedzie("pdfinfo"); !pdfinfo.isEmpty()) {
+        const TWynik info = uruchom(pdfinfo, { plik(QStringLiteral("o.pdf")) });
+        ASSERT_EQ(info.Kod, 0) << info.Bledy.toStdString();
+        EXPECT_TRUE(info.Wyjscie.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        EXPECT_TRUE(info.Wyjscie.contains(QStringLiteral("595 x 841 pts"))) << info.Wyjscie.toStdString();
+    }
+    if (const QString qpdf = narzedzie("qpdf"); !qpdf.isEmpty()) {
+        const TWynik check = uruchom(qpdf, { QStringLiteral("--check"), plik(QStringLiteral("o.pdf")) });
+        EXPECT_EQ(check.Kod, 0) << check.Wyjscie.toStdString();
+    }
+    if (const QString pdftoppm = narzedzie("pdftoppm"); !pdftoppm.isEmpty()) {
+        // 72 dpi: one pixel per point. The 200 x 100 drawing fills the
+        // content width 483 and is centred in the 729 high content.
+        const TWynik ppm = uruchom(pdftoppm, { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                               QStringLiteral("-singlefile"), plik(QStringLiteral("o.pdf")),
+                                               plik(QStringLiteral("strona")) });
+        ASSERT_EQ(ppm.Kod, 0) << ppm.Bledy.toStdString();
+        const QImage strona(plik(QStringLiteral("strona.png")));
+        ASSERT_EQ(strona.size(), QSize(595, 841));
+        const int gora = 56 + (729 - 241) / 2;
+        EXPECT_TRUE(czarny(strona.pixel(297, 420)));
+        EXPECT_TRUE(czarny(strona.pixel(60, gora + 4)));
+        EXPECT_TRUE(czarny(strona.pixel(534, gora + 236)));
+        for (const QPoint p : { QPoint(52, 420), QPoint(543, 420), QPoint(297, gora - 4), QPoint(297, gora + 245) })
+            EXPECT_TRUE(bialy(strona.pixel(p))) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(EksportWierszaPolecenTest, SvgWektorowy)
+{
+    const TWynik w = eksport({ rysunek_, plik(QStringLiteral("o.svg")), QStringLiteral("--width"),
+                               QStringLiteral("300") });
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const QByteArray svg = tresc(plik(QStringLiteral("o.svg")));
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("<path"));
+    EXPECT_FALSE(svg.contains("<image")) << "vector, not a raster";
+}
+
+TEST_F(EksportWierszaPolecenTest, ZaszyfrowanyZPlikiemHasla)
+{
+    const QString zqx = plik(QStringLiteral("tajny.zqx"));
+    ASSERT_TRUE(PlikRysunku::Zapisz(zqx, prostokat(50, 50), QStringLiteral("Żółw 1")));
+    zapisz(plik(QStringLiteral("dobre.txt")), "Żółw 1\n");
+    zapisz(plik(QStringLiteral("zle.txt")), "zolw\n");
+
+    const TWynik dobre = eksport({ zqx, plik(QStringLiteral("t.png")), QStringLiteral("--password-file"),
+                                   plik(QStringLiteral("dobre.txt")) });
+    EXPECT_EQ(dobre.Kod, 0) << dobre.Bledy.toStdString();
+
+    const TWynik zle = eksport({ zqx, plik(QStringLiteral("z.png")), QStringLiteral("--password-file"),
+                                 plik(QStringLiteral("zle.txt")) });
+    EXPECT_NE(zle.Kod, 0);
+    EXPECT_TRUE(zle.Bledy.contains(QStringLiteral("Błędne hasło"))) << zle.Bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(plik(QStringLiteral("z.png"))));
+
+    const TWynik bez = eksport({ zqx, plik(QStringLiteral("b.png")) });
+    EXPECT_NE(bez.Kod, 0);
+    EXPECT_TRUE(bez.Bledy.contains(QStringLiteral("--password-file")));
+}
+
+TEST_F(EksportWierszaPolecenTest, BledyDajaNiezerowyKodINicNiePisza)
+{
+    zapisz(plik(QStringLiteral("plik")), "x");
+    zapisz(plik(QStringLiteral("stary.pdf")), "stary");
+    const QStringList przed = pliki();
+    struct {
+        QStringList argumenty;
+        const char* komunikat;
+    } const przypadki[] = {
+        { { plik(QStringLiteral("brak.xqx")), plik(QStringLiteral("o.png")) }, "Nie można otworzyć pliku" },
+        { { rysunek_, plik(QStringLiteral("o.bmp")) }, "Nieznany format pliku '.bmp'" },
+        { { rysunek_, plik(QStringLiteral("plik/o.png")) }, "Nie można zapisać pliku" },
+        { { rysunek_, plik(QStringLiteral("plik/o.pdf")) }, "Nie można zapisać pliku" },
+        { { rysunek_, plik(QStringLiteral("plik/o.svg")) }, "Nie można zapisać pliku" },
+        { { rysunek_, plik(QStringLiteral("o.png")), QStringLiteral("--width"), QStringLiteral("0") },
+          "Niepoprawna wartość opcji --width" },
+        { { rysunek_, plik(QStringLiteral("stary.pdf")), QStringLiteral("--margins"), QStringLiteral("200,200,200,200") },
+          "Marginesy" },
+        { { rysunek_, plik(QStringLiteral("o.pdf")), QStringLiteral("--dpi"), QStringLiteral("450") },
+          "Niepoprawna wartość opcji --dpi" },
+    };
+    for (const auto& p : przypadki) {
+        const TWynik w = eksport(p.argumenty);
+        EXPECT_NE(w.Kod, 0) << p.argumenty.join(' ').toStdString();
+        EXPECT_TRUE(w.Bledy.contains(QString::fromUtf8(p.komunikat))) << w.Bledy.toStdString();
+    }
+    EXPECT_EQ(pliki(), przed) << "nothing written, nothing left behind";
+    EXPECT_EQ(tresc(plik(QStringLiteral("stary.pdf"))), QByteArray("stary"));
+}
+
+TEST_F(EksportWierszaPolecenTest, PomocWymieniaOpcje)
+{
+    const TWynik w = uruchom(QStringLiteral(TAKTIKON_PROGRAM), { QStringLiteral("--help") });
+    EXPECT_EQ(w.Kod, 0);
+    for (const char* opcja : { "--export", "--width", "--scale", "--dpi", "--margins", "--landscape", "--portrait",
+                               "--password-file" })
+        EXPECT_TRUE(w.Wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+}
+
+TEST(EksportWierszaPolecen, DotyczyTylkoEksportuIPomocy)
+{
+    EXPECT_TRUE(EksportWierszaPolecen::Dotyczy(QStringList { QStringLiteral("--export"), QStringLiteral("a") }));
+    EXPECT_TRUE(EksportWierszaPolecen::Dotyczy(QStringList { QStringLiteral("--help") }));
+    EXPECT_FALSE(EksportWierszaPolecen::Dotyczy(QStringList { QStringLiteral("rys.xqx") }));
+    EXPECT_FALSE(EksportWierszaPolecen::Dotyczy(QStringList {}));
+}
+
+} // namespace

@@ -37,7 +37,7 @@ bool TGrupy::Grupuj(TKontekstEdytora& k, QString* powod)
     s.Zaznaczenie.UstawJedyny(grupa);
     s.AktualnyElement = grupa;
     TFunXML::RenumberXIndex(s.Korzen);
-    s.BudujListeObszarow();
+    s.UzgodnijListeObszarow();
     k.ZmianaZaznaczenia(false);
     return true;
 }
@@ -60,7 +60,7 @@ bool TGrupy::Rozgrupuj(TKontekstEdytora& k)
     rodzic.removeChild(grupa);
     s.AktualnyElement = s.Zaznaczenie.Pierwszy();
     TFunXML::RenumberXIndex(s.Korzen);
-    s.BudujListeObszarow();
+    s.UzgodnijListeObszarow();
     k.ZmianaZaznaczenia(false);
     return true;
 }

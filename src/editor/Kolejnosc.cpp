@@ -47,7 +47,7 @@ void PoZmianie(TKontekstEdytora& k)
 {
     TSesjaEdycji& s = k.Sesja();
     TFunXML::RenumberXIndex(s.Korzen);
-    s.BudujListeObszarow();
+    s.UzgodnijListeObszarow();
     k.ZmianaZaznaczenia(false);
 }
 

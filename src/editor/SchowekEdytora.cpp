@@ -77,7 +77,7 @@ bool TSchowekEdytora::Wklej(TKontekstEdytora& k, QPoint mysz, QSize ramka, const
     const float dy = p.Y - float(b.Y) - float(b.Height / 2);
     for (const QDomNode& w : wklejone)
         TPrzesuniecieElementow::PrzesunElement(w, dx, dy);
-    s.BudujListeObszarow();
+    s.UzgodnijListeObszarow();
     k.ZmianaZaznaczenia(false);
     zmiana.Zatwierdz();
     return true;

@@ -49,6 +49,8 @@ public:
     bool WyjdzZGrupy(bool wszystkie, bool zaznacz);
     // Rebuilds the hit areas of what can be picked now.
     void BudujListeObszarow() { Obszary.BudujListeObszarow(ZakresZaznaczania()); }
+    // The same after a structural edit that changed no kept object's shape.
+    void UzgodnijListeObszarow() { Obszary.UzgodnijListeObszarow(ZakresZaznaczania()); }
     void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen); }
     // The group entered for editing, else the root.
     QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }

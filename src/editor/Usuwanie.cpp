@@ -24,7 +24,7 @@ bool UsunZaznaczone(TKontekstEdytora& k)
         uchwyt.Clear();
     s.EdycjaWezlow.ZakonczEdycjeWezlow();
     k.ZmianaZaznaczenia(false);
-    s.BudujListeObszarow();
+    s.UzgodnijListeObszarow();
     return usuniety;
 }
 

@@ -24,8 +24,9 @@ TPasekStanu::TPasekStanu(QWidget* parent)
                                  "QWidget#panel { border-right: 1px solid palette(mid); }"));
     setSizeGripEnabled(true);
 
-    for (QLabel* label : { pozycja_, narzedzie_, tekst_ })
+    for (QLabel* label : { pozycja_, narzedzie_ })
         label->setTextFormat(Qt::PlainText);
+    tekst_->setTextFormat(Qt::RichText);
     addWidget(UtworzPanel(160, { pozycja_ }));
     addWidget(UtworzPanel(150, { obrazNarzedzia_, narzedzie_ }));
     tekst_->setContentsMargins(6, 0, 6, 0);
@@ -77,7 +78,7 @@ QString TPasekStanu::Tekst(int panel) const
     case panelNarzedzia:
         return narzedzie_->text();
     default:
-        return tekst_->text();
+        return podpowiedz_;
     }
 }
 
@@ -91,8 +92,19 @@ void TPasekStanu::UstawTekst(int panel, const QString& text)
         narzedzie_->setText(text);
         break;
     default:
-        tekst_->setText(text);
+        podpowiedz_ = text;
+        tekst_->setText(PodpowiedzHtml(text));
     }
+}
+
+QString TPasekStanu::PodpowiedzHtml(const QString& text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1String("&lt;b&gt;"), QLatin1String("<b>"));
+    html.replace(QLatin1String("&lt;/b&gt;"), QLatin1String("</b>"));
+    // Rich text would fold the hints' double spaces into one.
+    html.replace(QLatin1String("  "), QLatin1String(" &nbsp;"));
+    return html;
 }
 
 void TPasekStanu::UstawNarzedzie(const QIcon& icon, const QString& caption)

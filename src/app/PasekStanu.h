@@ -20,7 +20,10 @@ public:
     explicit TPasekStanu(QWidget* parent);
 
     QString Tekst(int panel) const;
+    // The hint panel shows "<b>"..."</b>" in bold; everything else of the
+    // text is shown as written.
     void UstawTekst(int panel, const QString& text);
+    static QString PodpowiedzHtml(const QString& text);
     void UstawNarzedzie(const QIcon& icon, const QString& caption);
     // Screen pixels per drawing unit, shown as "20%" for 0.2.
     void UstawPowiekszenie(float skala);
@@ -37,6 +40,7 @@ private:
     QLabel* obrazNarzedzia_;
     QLabel* narzedzie_;
     QLabel* tekst_;
+    QString podpowiedz_; // the hint as given, markup included
     QWidget* poleSegmentow_;
     QSpinBox* liczbaSegmentow_;
     QLabel* powiekszenie_;

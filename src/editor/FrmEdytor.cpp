@@ -4,6 +4,7 @@
 #include "editor/Kanal.h"
 #include "editor/Usuwanie.h"
 #include "render/FunGDI.h"
+#include "shared/ui/TDMUI.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -128,6 +129,11 @@ bool TFrmEdytor::Zajety() const
 
 bool TFrmEdytor::AktualnyToGrupa() const { return sesja_.AktualnyElement.nodeName() == Schemat::Group; }
 
+void TFrmEdytor::UstawKursor(Qt::CursorShape kursor)
+{
+    setCursor(kursor == Qt::CrossCursor ? TDMUI::Kursor(TDMUI::KursorKrzyz) : QCursor(kursor));
+}
+
 bool TFrmEdytor::WarstwaDostepna()
 {
     const bool dostepna = sesja_.WarstwaDostepna();
@@ -164,12 +170,4 @@ void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& akt
     ZmianaZaznaczenia(true);
 }
 
-void TFrmEdytor::ObliczGranice()
-{
-    sesja_.RamkiZaznaczenia.clear();
-    for (const QDomNode& wezel : sesja_.Zaznaczenie.Lista()) {
-        const TGPRect r = TFunGDI::NodeBounds(wezel);
-        const QRect ekran = sesja_.Widok.RysunekNaEkran(TGPRectF { float(r.X), float(r.Y), float(r.Width), float(r.Height) });
-        sesja_.RamkiZaznaczenia.push_back({ ekran.x(), ekran.y(), ekran.width(), ekran.height() });
-    }
-}
+void TFrmEdytor::ObliczGranice() { sesja_.ObliczGranice(); }

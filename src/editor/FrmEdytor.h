@@ -151,11 +151,13 @@ private:
     // TKontekstEdytora
     int ProgPrzeciagania() const override { return progPrzeciagania_; }
     void Przerysuj() override { update(); }
-    void UstawKursor(Qt::CursorShape kursor) override { setCursor(kursor); }
+    // The tools' cross is the program's cross-hair (cursor 5).
+    void UstawKursor(Qt::CursorShape kursor) override;
     bool WarstwaDostepna() override;
     void Ostrzez(const QString& tekst) override;
     QString Narzedzie() const override { return maszyna_.Narzedzie(); }
     void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) override { maszyna_.ZmienStan(std::move(stan)); }
+    QPoint PunktGlobalny(QPoint punktPlotna) const override { return mapToGlobal(punktPlotna); }
 
     void PoWyborzeNarzedzia();
     void ZbudujPolecenia();

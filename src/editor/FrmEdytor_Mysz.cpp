@@ -75,6 +75,7 @@ void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
         if (const auto delta = przesuwanie_.Ruch(mysz_.Poz, progPrzeciagania_)) {
             setCursor(Qt::SizeAllCursor);
             sesja_.Widok.Przesun(*delta);
+            maszyna_.Obsluz([this](TStanNarzedzia& stan) { stan.ZmianaWidoku(*this); });
             ZmianaWidoku();
         }
     } else {
@@ -89,11 +90,12 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!sesja_.Podlaczona())
         return;
+    koalescencja_.Dokoncz();
     mysz_.Wcisniety = false;
     mysz_.Zwolnienie = event->position().toPoint();
     if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button())
         && (przesuwanie_.Zwolnienie() || event->button() == Qt::MiddleButton)) {
-        setCursor(maszyna_.Stan().Kursor());
+        UstawKursor(maszyna_.Stan().Kursor());
         return;
     }
     const TZdarzenieMyszy z =
@@ -131,6 +133,7 @@ void TFrmEdytor::wheelEvent(QWheelEvent* event)
     if (const auto pan = TPrzesuwanieWidoku::PrzesuniecieKolkiem(event->angleDelta(), event->modifiers(), size())) {
         if (!pan->isNull()) {
             sesja_.Widok.Przesun(*pan);
+            maszyna_.Obsluz([this](TStanNarzedzia& stan) { stan.ZmianaWidoku(*this); });
             ZmianaWidoku();
         }
         event->accept();

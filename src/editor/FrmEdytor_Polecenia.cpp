@@ -57,6 +57,8 @@ void TFrmEdytor::ZaznaczWszystko()
 {
     TFunXML::RenumberXIndex(sesja_.Korzen);
     sesja_.Zaznaczenie.Wyczysc();
+    if (sesja_.RozszerzenieWyboru)
+        sesja_.RozszerzenieWyboru->ZakonczEdycjeWezlow(*this);
     TListaWezlow wszystkie;
     TFunXML::CollectVisibleShapes(sesja_.ZakresZaznaczania(), wszystkie);
     for (const QDomNode& wezel : wszystkie)

@@ -67,6 +67,7 @@ void TFrmEdytor::UpuscKomponenty(const QStringList& pliki, QPoint pos)
             for (int i = 0; i < zaznaczenie.Liczba(); ++i)
                 TPrzesuniecieElementow::PrzesunElement(zaznaczenie.Lista()[i], przesuniecia[size_t(i)].X,
                                                        przesuniecia[size_t(i)].Y);
+            sesja_.BudujListeObszarow(); // the new objects can be picked
             ZmianaZaznaczenia(true);
             zmiana.Zatwierdz();
         }

@@ -53,6 +53,7 @@ void TFrmEdytor::Powieksz(QPoint kotwica, int kierunek, bool szybko)
     if (!sesja_.Podlaczona())
         return;
     sesja_.Widok.Powieksz(kotwica, kierunek, szybko);
+    maszyna_.Obsluz([this](TStanNarzedzia& stan) { stan.ZmianaWidoku(*this); });
     ZmianaWidoku();
 }
 
@@ -69,7 +70,7 @@ void TFrmEdytor::UstawWidok()
     pasma_.Uniewaznij();
     // The grid candidates and the node handles follow the view.
     if (sesja_.Podlaczona())
-        sesja_.Przyciaganie.PrzebudujDlaWidoku(sesja_.Korzen);
+        sesja_.PrzebudujDlaWidoku();
     sesja_.EdycjaWezlow.PrzeliczWezly(sesja_.Widok);
     emit WidokZmieniony();
 }

@@ -37,3 +37,11 @@ void TKoalescencjaRuchu::Zatrzymaj()
     pompa_.stop();
     nagrywanie_ = false;
 }
+
+void TKoalescencjaRuchu::Dokoncz()
+{
+    const bool oczekuje = powtorka_.isActive();
+    Zatrzymaj();
+    if (oczekuje)
+        przetworz_(nagrany_);
+}

@@ -28,6 +28,9 @@ public:
     // A recorded move is waiting for the timer.
     bool Oczekuje() const { return powtorka_.isActive(); }
     void Zatrzymaj();
+    // Processes a recorded move now rather than after the delay (a button
+    // is released: the drag ends where the mouse is), then stops.
+    void Dokoncz();
 
 private:
     void Przetworz(const TRuch& ruch);

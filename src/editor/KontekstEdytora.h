@@ -6,6 +6,7 @@
 
 #include "editor/SesjaEdycji.h"
 
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -37,6 +38,8 @@ public:
     // The name of the current tool.
     virtual QString Narzedzie() const = 0;
     virtual void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) = 0;
+    // A canvas point on the whole screen (where popup menus open).
+    virtual QPoint PunktGlobalny(QPoint punktPlotna) const { return punktPlotna; }
 
     // Shorthands into the session.
     QDomDocument& Dokument() { return *Sesja().Dokument; }

@@ -3,6 +3,9 @@
 #include "document/FunXML.h"
 #include "document/Schemat.h"
 #include "editor/Kanal.h"
+#include "editor/PrzesuniecieElementow.h"
+
+#include <algorithm>
 
 TSesjaEdycji::TSesjaEdycji(int progPrzeciagania)
     : Obszary(Widok, Zaznaczenie)
@@ -30,10 +33,13 @@ void TSesjaEdycji::Odlacz()
     Dokument = nullptr;
     Korzen = WezelProwadnic = WezelMapy = AktualnaWarstwa = Kontener = Grupa = QDomNode();
     AktualnyElement = TworzonyElement = QDomNode();
+    DodatkowePunkty = {};
     Zaznaczenie.Wyczysc();
     Obszary.Wyczysc();
     Przyciaganie.Wyczysc();
     RamkiZaznaczenia.clear();
+    ProstokatZaznaczenia = {};
+    EkranZaznaczenia = {};
     for (TGrip& uchwyt : Uchwyty)
         uchwyt.Clear();
     EdycjaWezlow.ZakonczEdycjeWezlow();
@@ -65,4 +71,36 @@ bool TSesjaEdycji::WyjdzZGrupy(bool wszystkie, bool zaznacz)
     } while (wszystkie && !Grupa.isNull());
     Zaznaczenie.UstawJedyny(AktualnyElement);
     return true;
+}
+
+void TSesjaEdycji::ObliczGranice()
+{
+    RamkiZaznaczenia.clear();
+    ProstokatZaznaczenia = {};
+    bool pierwszy = true;
+    for (const QDomNode& wezel : Zaznaczenie.Lista()) {
+        const TGPRectF r = Obszary.GraniceElementu(wezel);
+        if (r.Width <= 0.0f && r.Height <= 0.0f)
+            continue;
+        const QRect ekran = Widok.RysunekNaEkran(r);
+        RamkiZaznaczenia.push_back({ ekran.x(), ekran.y(), ekran.width(), ekran.height() });
+        if (pierwszy) {
+            ProstokatZaznaczenia = r;
+            pierwszy = false;
+            continue;
+        }
+        TGPRectF& u = ProstokatZaznaczenia;
+        const float l = std::min(u.X, r.X), t = std::min(u.Y, r.Y);
+        const float p = std::max(u.X + u.Width, r.X + r.Width), d = std::max(u.Y + u.Height, r.Y + r.Height);
+        u = { l, t, p - l, d - t };
+    }
+    EkranZaznaczenia = pierwszy ? QRect() : Widok.RysunekNaEkran(ProstokatZaznaczenia);
+}
+
+void TSesjaEdycji::PrzesunZaznaczenie(float dx, float dy)
+{
+    for (const QDomNode& wezel : Zaznaczenie.Lista())
+        TPrzesuniecieElementow::PrzesunElement(wezel, dx, dy);
+    Obszary.GenerujAktualne();
+    ObliczGranice();
 }

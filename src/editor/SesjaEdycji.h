@@ -11,6 +11,7 @@
 #include "editor/Obszary.h"
 #include "editor/OpcjeEdytora.h"
 #include "editor/Przyciaganie.h"
+#include "editor/RozszerzenieWyboru.h"
 #include "editor/WartosciDomyslne.h"
 #include "editor/Widok.h"
 #include "editor/Zaznaczenie.h"
@@ -19,7 +20,10 @@
 #include <QDomDocument>
 #include <QDomNode>
 
+#include <QRect>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TSesjaEdycji {
@@ -51,9 +55,19 @@ public:
     void BudujListeObszarow() { Obszary.BudujListeObszarow(ZakresZaznaczania()); }
     // The same after a structural edit that changed no kept object's shape.
     void UzgodnijListeObszarow() { Obszary.UzgodnijListeObszarow(ZakresZaznaczania()); }
-    void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen); }
+    void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen, DodatkowePunkty); }
+    // The same after a change of the view alone.
+    void PrzebudujDlaWidoku() { Przyciaganie.PrzebudujDlaWidoku(Korzen, DodatkowePunkty); }
     // The group entered for editing, else the root.
     QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }
+
+    // The frames of the selected objects and their union, from their hit
+    // areas (an object without one adds nothing).
+    void ObliczGranice();
+    // Translates every selected object (a group through its members) and
+    // refreshes their hit areas and the bounds. No notification: the
+    // caller's change says it.
+    void PrzesunZaznaczenie(float dx, float dy);
 
     // The drawing (not owned) and its parts.
     QDomDocument* Dokument = nullptr;
@@ -71,6 +85,13 @@ public:
     // Screen frames of the selected objects and the grips around their union.
     std::vector<TGPRect> RamkiZaznaczenia;
     TSelectionGrips Uchwyty {};
+    // Union of the selected objects' bounds (drawing units) and its screen
+    // rectangle; empty without a selection.
+    TGPRectF ProstokatZaznaczenia;
+    QRect EkranZaznaczenia;
+    // Node editing and the scale-to mode, consulted first by the selection
+    // tool; null while no part provides them.
+    std::unique_ptr<TRozszerzenieWyboru> RozszerzenieWyboru;
     // Node editing of the current element.
     TEdycjaWezlow EdycjaWezlow;
     // The next click picks the object whose size the selection takes.
@@ -82,6 +103,9 @@ public:
     TWidok Widok;
     // The mouse in drawing units, snapped where the tool asks for it.
     TGPPointF KursorRysunku;
+    // The operation under way's own snap candidates, kept across rebuilds
+    // (set and cleared by the tool that needs them).
+    TDodatkowePunkty DodatkowePunkty;
 
     // Every document change goes through here (one snapshot per change).
     TKanalZmian Zmiany;

@@ -29,6 +29,8 @@ public:
     virtual bool Klawisz(const TZdarzenieKlawisza&, TKontekstEdytora&) { return false; }
     // Drops the object under creation, if any ("PrzerwijRysowanie").
     virtual void Przerwij(TKontekstEdytora&) {}
+    // The user zoomed or panned (not a fit or a resize).
+    virtual void ZmianaWidoku(TKontekstEdytora&) {}
 
     // An object under creation or an edit in progress (the host then
     // disables clipboard and structure actions).

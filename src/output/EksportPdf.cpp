@@ -87,6 +87,10 @@ bool zapiszPdf(const TParametryPdf& p, const QRect& obraz, const QString& plik, 
 bool Eksportuj(const QDomNode& root, const TGPRect& bounds, const QString& fileName, const TParametryPdf& parametry,
                QString* blad, QStringList* bledyPdf)
 {
+    if (!GeometriaStrony::JestMiejsce(parametry.Geometria)) {
+        ustaw(blad, GeometriaStrony::BrakMiejsca());
+        return false;
+    }
     const QRect obraz = GeometriaStrony::ProstokatObrazu(parametry.Geometria.Content, bounds);
     TGPImage raster;
     if (!rastruj(root, bounds, GeometriaStrony::RozmiarRastra(obraz.size(), parametry.Dpi), raster, blad))

@@ -137,8 +137,8 @@ bool eksportujPdf(const TPolecenie& p, const QDomElement& root, const TGPRect& b
     TParametryPdf parametry;
     parametry.Geometria = GeometriaStrony::DlaPdf(
         GeometriaStrony::StronaWPunktach(GeometriaStrony::DomyslnyPapier(), orientacja), p.Marginesy);
-    if (parametry.Geometria.Content.width() <= 0 || parametry.Geometria.Content.height() <= 0) {
-        blad = QStringLiteral("Marginesy nie zostawiają miejsca na rysunek.");
+    if (!GeometriaStrony::JestMiejsce(parametry.Geometria)) {
+        blad = GeometriaStrony::BrakMiejsca();
         return false;
     }
     parametry.Dpi = p.Dpi;

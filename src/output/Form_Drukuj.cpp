@@ -186,6 +186,7 @@ void TForm_Drukuj::resizeEvent(QResizeEvent* event)
 
 void TForm_Drukuj::RestartPodgladu()
 {
+    AktualizujPrzycisk();
     timerPodgladu_->stop();
     if (isVisible())
         timerPodgladu_->start();

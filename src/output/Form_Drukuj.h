@@ -72,11 +72,12 @@ private:
     void UstawOrientacje();
     void AktualizujMinimaMarginesow();
     void RestartPodgladu();
+    void AktualizujPrzycisk();
     void aDrukujExecute();
     void aEksportujExecute();
     void aWlasciwosciExecute();
     void aUstawStroneExecute();
-    void Drukuj();
+    bool Drukuj();
     void ZglosBlad(const QString& blad) const;
 
     QDomNode root_;

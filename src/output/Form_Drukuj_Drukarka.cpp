@@ -38,16 +38,27 @@ void TForm_Drukuj::WypelnijDrukarki()
     cbDrukarka_->setEnabled(sa);
     btnWlasciwosci_->setEnabled(sa);
     btnUstawStrone_->setEnabled(sa);
-    // Printing needs a printer; the PDF export does not.
-    btnDrukujEksportuj_->setEnabled(sa || pdf_);
     if (!sa) {
         drukarka_.reset();
+        AktualizujPrzycisk();
         return;
     }
     const int domyslna = std::max<int>(0, int(nazwy.indexOf(QPrinterInfo::defaultPrinterName())));
     const QString biezaca = drukarka_ ? drukarka_->printerName() : QString();
     cbDrukarka_->setCurrentIndex(nazwy.contains(biezaca) ? int(nazwy.indexOf(biezaca)) : domyslna);
     WybierzDrukarke(cbDrukarka_->currentIndex());
+}
+
+void TForm_Drukuj::AktualizujPrzycisk()
+{
+    // Printing needs a printer (the PDF export does not), and both need
+    // room inside the margins.
+    TPageGeometry g;
+    if (pdf_ || !GeometriaDrukarki(g))
+        g = GeometriaPdf();
+    const bool miejsce = GeometriaStrony::JestMiejsce(g);
+    btnDrukujEksportuj_->setEnabled((drukarka_ || pdf_) && miejsce);
+    btnDrukujEksportuj_->setToolTip(miejsce ? QString() : GeometriaStrony::BrakMiejsca());
 }
 
 void TForm_Drukuj::WybierzDrukarke(int index)
@@ -111,19 +122,20 @@ void TForm_Drukuj::AktualizujMinimaMarginesow()
 
 void TForm_Drukuj::aDrukujExecute()
 {
-    if (!drukarka_)
-        return;
-    Drukuj();
-    accept();
+    // The window stays open after a failure, so the margins can be mended.
+    if (drukarka_ && Drukuj())
+        accept();
 }
 
-void TForm_Drukuj::Drukuj()
+bool TForm_Drukuj::Drukuj()
 {
     TKursorKlepsydry klepsydra;
     drukarka_->setDocName(nazwaDokumentu_);
     QString blad;
-    if (!DrukujNa(*drukarka_, &blad))
-        ZglosBlad(blad);
+    if (DrukujNa(*drukarka_, &blad))
+        return true;
+    ZglosBlad(blad);
+    return false;
 }
 
 bool TForm_Drukuj::DrukujNa(QPrinter& printer, QString* blad)
@@ -131,6 +143,11 @@ bool TForm_Drukuj::DrukujNa(QPrinter& printer, QString* blad)
     // Painting from the paper's corner, in the device's own pixels.
     printer.setFullPage(true);
     const TPageGeometry g = GeometriaDrukarki(printer, Marginesy());
+    if (!GeometriaStrony::JestMiejsce(g)) {
+        if (blad)
+            *blad = GeometriaStrony::BrakMiejsca();
+        return false;
+    }
     // The clip grows by half a percent so hairlines on the edge are not cut.
     QRect r = g.Content;
     r.adjust(-r.width() / 200, -r.height() / 200, r.width() / 200, r.height() / 200);

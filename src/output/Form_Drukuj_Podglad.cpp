@@ -30,10 +30,13 @@ void TForm_Drukuj::GenerujPodglad()
         const QRect r(int(g.Content.x() * f), int(g.Content.y() * f), int(g.Content.width() * f),
                       int(g.Content.height() * f));
         const double s = GeometriaStrony::SkalaDopasowania(g.Content.width(), g.Content.height(), bounds_) * f;
-        surface.SetTransform(GeometriaStrony::Wysrodkowanie(r, bounds_, s));
-        TFunGDI::DrawBackgroundMap(surface, root_, bounds_, mapa_);
-        TFunGDI::DrawTree(surface, root_);
-        surface.ResetTransform();
+        // Margins that leave no room would turn the drawing inside out.
+        if (GeometriaStrony::JestMiejsce(g)) {
+            surface.SetTransform(GeometriaStrony::Wysrodkowanie(r, bounds_, s));
+            TFunGDI::DrawBackgroundMap(surface, root_, bounds_, mapa_);
+            TFunGDI::DrawTree(surface, root_);
+            surface.ResetTransform();
+        }
 
         TGPPen pen(TDMKodeki::MakeColor(80, 0, 0, 255), 1);
         pen.SetDashStyle(1);

@@ -90,6 +90,16 @@ QRect ProstokatObrazu(const QRect& tresc, const TGPRect& bounds)
                  rozmiar.width(), rozmiar.height());
 }
 
+bool JestMiejsce(const TPageGeometry& g)
+{
+    return g.Content.width() > 0 && g.Content.height() > 0;
+}
+
+QString BrakMiejsca()
+{
+    return QStringLiteral("Marginesy nie zostawiają miejsca na rysunek.");
+}
+
 QSize RozmiarRastra(QSize punkty, int dpi)
 {
     return QSize(int(qint64(punkty.width()) * dpi / 72), int(qint64(punkty.height()) * dpi / 72));

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QTransform>
 
 // Margins in whole millimetres.
@@ -68,6 +69,11 @@ QTransform Wysrodkowanie(const QRectF& r, const TGPRect& bounds, double s);
 // Where the drawing's picture lies on the page: fitted, truncated, centred
 // in the content rectangle (whole units, remainder halved with div).
 QRect ProstokatObrazu(const QRect& tresc, const TGPRect& bounds);
+
+// False when the margins leave no room for the drawing; then nothing is
+// drawn, and BrakMiejsca says why.
+bool JestMiejsce(const TPageGeometry& g);
+QString BrakMiejsca();
 
 // Pixels of a picture of size points at dpi, truncated.
 QSize RozmiarRastra(QSize punkty, int dpi);

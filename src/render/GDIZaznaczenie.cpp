@@ -110,6 +110,11 @@ void obwodkaWezla(TGPGraphics& g, const TGrip& grip)
 
 } // namespace
 
+void TFunGDIZaznaczenie::DrawSelectionGrips(TGPGraphics& g, const TGPRect& rect, TSelectionGrips& grips)
+{
+    uchwytyZaznaczenia(g, rect, grips);
+}
+
 void TFunGDIZaznaczenie::DrawSelection(TGPGraphics& g, const std::vector<TGPRect>& rects, TSelectionGrips& grips)
 {
     try {

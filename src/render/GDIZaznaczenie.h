@@ -16,6 +16,9 @@ public:
     // leaves every handle cleared. Failures go to the log.
     static void DrawSelection(TGPGraphics& g, const std::vector<TGPRect>& rects, TSelectionGrips& grips);
 
+    // The nine handles around rect alone, without frames (during a drag).
+    static void DrawSelectionGrips(TGPGraphics& g, const TGPRect& rect, TSelectionGrips& grips);
+
     // Node handles in order; a selected one is ringed.
     static void DrawNodeGrips(TGPGraphics& g, const TVGrip& grips);
 

@@ -1,6 +1,36 @@
 #include "shared/GPGraphics.h"
 
 #include <QColor>
+#include <QPaintEngine>
+
+namespace {
+
+// The mean colour of a picture, its coverage weighted.
+QColor sredniKolor(const QImage& picture)
+{
+    const QImage p = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double r = 0, g = 0, b = 0, a = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb c = p.pixel(x, y);
+            r += qRed(c), g += qGreen(c), b += qBlue(c), a += qAlpha(c);
+        }
+    if (a <= 0)
+        return Qt::transparent;
+    return QColor::fromRgbF(float(r / a), float(g / a), float(b / a), float(a / (255.0 * p.width() * p.height())));
+}
+
+// SVG has no fill for a picture brush (the generator silently writes no
+// fill at all), so a hatch is drawn there in its mean colour instead.
+QBrush dlaUrzadzenia(const QBrush& brush, const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (brush.style() == Qt::TexturePattern && engine && engine->type() == QPaintEngine::SVG)
+        return QBrush(sredniKolor(brush.textureImage()));
+    return brush;
+}
+
+} // namespace
 
 TGPGraphics::TGPGraphics(TGPImage& image)
 {
@@ -102,7 +132,7 @@ void TGPGraphics::SetTextRenderingHint(int hint)
 void TGPGraphics::FillPath(const TGPBrush& brush, const TGPPath& path)
 {
     if (IsActive() && brush.IsValid())
-        painter_.fillPath(path.qt(), brush.toQBrush(painter_.combinedTransform()));
+        painter_.fillPath(path.qt(), dlaUrzadzenia(brush.toQBrush(painter_.combinedTransform()), painter_));
 }
 
 void TGPGraphics::DrawPath(const TGPPen& pen, const TGPPath& path)

@@ -269,7 +269,7 @@ TEST_F(Edytor, StyleWindowCallback)
 
 TEST_F(Edytor, DroppedComponentsAreLaidOutFromTheDropPoint)
 {
-    const QString a = Plik("a.xqxc", R"(<Taktikon><Lines Id="x" Points="0;0,100;0,100;40,0;40" Closed="1"/></Taktikon>)");
+    const QString a = Plik("a.xqxc", R"(<Taktikon><Lines Id="x" Points="0;0,100;0,100;40,0;40" Closed="1" Fill="FF0000FF"/></Taktikon>)");
     const QString b = Plik("b.xqxc", R"(<Taktikon><Lines Id="y" Points="7;3,67;3,67;63,7;63" Closed="1"/></Taktikon>)");
     Podlacz(R"(<Taktikon LastId="0"><Guides/><Layer Id="Layer0"/></Taktikon>)", false);
     SkalaJeden();
@@ -280,6 +280,7 @@ TEST_F(Edytor, DroppedComponentsAreLaidOutFromTheDropPoint)
     const QRect drugi = TFunGDI::NodeBounds(ramka.Zaznaczone().Lista()[1]).toQRect();
     EXPECT_EQ(pierwszy, QRect(350, 280, 100, 40));
     EXPECT_EQ(drugi, QRect(420, 290, 60, 60)); // centred, then 50 right and 20 down
+    EXPECT_EQ(ramka.Sesja().Obszary.ZnajdzObiekt(QPoint(360, 300)), ramka.Zaznaczone().Lista()[0]);
     EXPECT_EQ(ramka.AktualnyElement(), ramka.Zaznaczone().Lista()[0]);
     EXPECT_TRUE(Nazwy().contains("ZmianyNaTRUE"));
     EXPECT_EQ(Nazwy().last(), "KomponentyOnOff");

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,6 +180,32 @@ TEST_F(EksportRastra, SvgTejSamejGeometrii)
     const QByteArray svg = tresc(plik(QStringLiteral("r.svg")));
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 200 100\""));
+}
+
+TEST_F(EksportRastra, SvgPokazujeKreskowanie)
+{
+    // A hatched fill must not vanish from the SVG: it is drawn there in
+    // the hatch's mean colour (yellow with blue lines: neither white nor
+    // pure yellow).
+    QDomDocument d;
+    ASSERT_TRUE(Rysunek::ZTekstu("<Taktikon><Layer Id=\"1\">"
+                                 "<Lines Id=\"2\" Points=\"0;0,100;0,100;70,0;70\" Closed=\"1\" Fill=\"FFFF00FF\" "
+                                 "HatchStyle=\"5\" HatchColor=\"0000FFFF\"/></Layer></Taktikon>",
+                                 d));
+    QString blad;
+    const QString svg = plik(QStringLiteral("k.svg"));
+    ASSERT_TRUE(EksportujSvg(d.documentElement(), Obszar(d.documentElement()), svg, { 200, 140, 90 }, &blad));
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    QImage obraz(200, 140, QImage::Format_ARGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    renderer.render(&p);
+    p.end();
+    const QColor srodek = obraz.pixelColor(100, 70);
+    EXPECT_GT(srodek.red(), 100);
+    EXPECT_GT(srodek.blue(), 20);
+    EXPECT_LT(srodek.blue(), 200);
 }
 
 } // namespace

@@ -62,6 +62,19 @@ TEST_F(EksportPdfTest, BladBibliotekiZostawiaStaryPlik)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "old file and raster only";
 }
 
+TEST_F(EksportPdfTest, MarginesyBezMiejscaNicNiePisza)
+{
+    // Left and right margins wider than the page: refused, not a dot of a
+    // picture placed off the page.
+    TParametryPdf p = parametry();
+    p.Geometria = GeometriaStrony::DlaPdf(QSize(595, 841), TMarginesy { 20, 150, 150, 20 });
+    QString blad;
+    EXPECT_FALSE(EksportPdf::Eksportuj(rysunek_.documentElement(), EksportObrazu::Obszar(rysunek_.documentElement()),
+                                       plik(QStringLiteral("a.pdf")), p, &blad));
+    EXPECT_EQ(blad, QStringLiteral("Marginesy nie zostawiają miejsca na rysunek."));
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
 TEST_F(EksportPdfTest, NiezapisywalnyFolder)
 {
     zapisz(plik(QStringLiteral("plik")), "x");

@@ -104,6 +104,36 @@ TEST_F(Form_DrukujTest, PodgladPokazujeRysunekIMarginesy)
     okno_.hide();
 }
 
+TEST_F(Form_DrukujTest, MarginesyBezMiejscaNieDrukuja)
+{
+    QTemporaryDir dir;
+    okno_.Configure(szeroki_.documentElement(), QStringLiteral("rys"), false);
+    okno_.SBMargines(0)->setValue(150);
+    okno_.SBMargines(3)->setValue(150);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("druk.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QString blad;
+    EXPECT_FALSE(okno_.BtnDrukujEksportuj()->isEnabled());
+    EXPECT_FALSE(okno_.DrukujNa(printer, &blad));
+    EXPECT_EQ(blad, QStringLiteral("Marginesy nie zostawiają miejsca na rysunek."));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("druk.pdf"))));
+}
+
+TEST_F(Form_DrukujTest, EksportBezMiejscaWylaczony)
+{
+    // The PDF button goes off while the margins leave no room, and back on.
+    okno_.Configure(szeroki_.documentElement(), QStringLiteral("rys"), true);
+    ASSERT_TRUE(okno_.BtnDrukujEksportuj()->isEnabled());
+    okno_.SBMargines(1)->setValue(150);
+    okno_.SBMargines(2)->setValue(150);
+    EXPECT_FALSE(okno_.BtnDrukujEksportuj()->isEnabled());
+    okno_.SBMargines(2)->setValue(20);
+    EXPECT_TRUE(okno_.BtnDrukujEksportuj()->isEnabled());
+}
+
 TEST_F(Form_DrukujTest, UstawieniaWPliku)
 {
     QTemporaryDir dir;

@@ -1,0 +1,79 @@
+#include "editor/StanProwadnicy.h"
+
+#include "document/FunXML.h"
+#include "document/Schemat.h"
+#include "geometry/FunMATH.h"
+#include "shared/Kodeki.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float KatNowej = 90.0f;
+
+QString PodpowiedzPunktu(TGPPointF p)
+{
+    return QStringLiteral("Punkt linii pomocniczej: %1")
+        .arg(TDMKodeki::PointFToStrPrec(p.X, p.Y, QStringLiteral(" ; "), 2));
+}
+
+} // namespace
+
+float TStanProwadnicy::KatCtrl(float kat) { return float((int(std::lround(kat)) + 7) / 15 * 15); }
+
+void TStanProwadnicy::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TSesjaEdycji& s = k.Sesja();
+    const TGPPointF p = z.Przyciagniety;
+    if (Krok() == 1) {
+        const QDomElement pod = s.Przyciaganie.ZnajdzProwadnice(s.Korzen, z.Ekran);
+        if (pod != s.AktualnyElement) {
+            s.AktualnyElement = pod;
+            k.Przerysuj();
+        }
+        Podpowiedz(k, PodpowiedzPunktu(p));
+        return;
+    }
+    QDomElement prowadnica = Tworzony(k);
+    if (Krok() == 2) {
+        float kat = TFunMATH::DirectionAngle(TFunXML::ReadPoint(prowadnica, Schemat::Pos), p);
+        if (z.Ctrl())
+            kat = KatCtrl(kat);
+        prowadnica.setAttribute(Schemat::Angle, TDMKodeki::FloatToStrFixed(kat, 2));
+        Podpowiedz(k, QStringLiteral("Kąt linii pomocniczej: %1°,  <b>Ctrl</b> – co 15°")
+                          .arg(TDMKodeki::FloatToStrFixed(kat, 2)));
+    } else {
+        TFunXML::WritePoint(prowadnica, Schemat::Pos, p);
+        Podpowiedz(k, PodpowiedzPunktu(p));
+    }
+    k.Przerysuj();
+}
+
+void TStanProwadnicy::Klikniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TSesjaEdycji& s = k.Sesja();
+    if (Krok() == 2) {
+        UstawKrok(3);
+        return;
+    }
+    if (Krok() == 3) {
+        s.AktualnyElement = s.TworzonyElement = QDomNode();
+        k.Przerysuj();
+        s.BudujPunktyPrzyciagania();
+        s.Zmiany.Zmieniono();
+        UstawKrok(1);
+        return;
+    }
+    const QDomElement pod = s.Przyciaganie.ZnajdzProwadnice(s.Korzen, z.Ekran);
+    QDomElement prowadnice = TPrzyciaganie::WezelProwadnicDlaNowej(s.Korzen);
+    s.WezelProwadnic = prowadnice;
+    QDomElement nowa = NowyElement(k, Schemat::Guide);
+    TFunXML::WritePoint(nowa, Schemat::Pos, pod.isNull() ? z.Przyciagniety : TFunXML::ReadPoint(pod, Schemat::Pos));
+    const float kat = pod.isNull() ? KatNowej : TFunXML::ReadFloat(pod, Schemat::Angle, Schemat::Domyslne::Angle);
+    nowa.setAttribute(Schemat::Angle, TDMKodeki::FloatToStrFixed(kat, 2));
+    prowadnice.appendChild(nowa);
+    TFunXML::PruneNonElements(prowadnice);
+    s.TworzonyElement = s.AktualnyElement = nowa;
+    k.Przerysuj();
+    UstawKrok(pod.isNull() ? 2 : 3);
+}

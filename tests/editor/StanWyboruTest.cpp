@@ -1,0 +1,296 @@
+// The selection tool driven through the editor frame with mouse events, at
+// zoom 1 with the drawing origin at the canvas origin.
+#include "editor/FrmEdytor.h"
+#include "editor/StanWyboru.h"
+
+#include "PomocEdytora.h"
+#include "document/FunXML.h"
+#include "shared/Punkty.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+#include <gtest/gtest.h>
+
+using taktikon::test::rysunek;
+
+namespace {
+
+// Two filled rectangles side by side, a group of two small ones below them
+// and a text; all pens invisible, so the hit areas are the fills.
+constexpr const char* Rysunek = R"(<Taktikon LastId="9"><Guides/><Layer Id="L1" Visible="1">
+    <Lines Id="A" Points="0;0,100;0,100;50,0;50" Closed="1" Fill="FF0000FF" Pen="Color=00000000;Width=0"/>
+    <Lines Id="B" Points="200;0,300;0,300;50,200;50" Closed="1" Fill="00FF00FF" Pen="Color=00000000;Width=0"/>
+    <Group Id="G">
+      <Lines Id="G1" Points="0;200,50;200,50;250,0;250" Closed="1" Fill="0000FFFF" Pen="Color=00000000;Width=0"/>
+      <Lines Id="G2" Points="100;200,150;200,150;250,100;250" Closed="1" Fill="0000FFFF" Pen="Color=00000000;Width=0"/>
+    </Group></Layer></Taktikon>)";
+
+class Wybor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dokument = rysunek(Rysunek);
+        ramka.resize(1000, 600);
+        ramka.PodlaczDokument(
+            &dokument,
+            [this](const QString& n, const QString& p, const QDomNode& w) {
+                nazwy << n;
+                parametry << p;
+                if (n == "ElementAktualny")
+                    aktualne << w;
+            },
+            false);
+        ramka.UstawWarstwe(dokument.documentElement().firstChildElement("Layer"));
+        ramka.ZresetujWidok();
+        ramka.Powieksz(QPoint(0, 0), 1, true);
+        ramka.Powieksz(QPoint(0, 0), 1, true);
+        ramka.Powieksz(QPoint(0, 0), 1, false);
+        ASSERT_FLOAT_EQ(ramka.Widok().Skala(), 1.0f);
+        TFunXML::RenumberXIndex(dokument.documentElement());
+        prog = QApplication::styleHints()->startDragDistance();
+    }
+    QDomNode W(const QString& id) { return TFunXML::FindById(dokument.documentElement(), id); }
+    TVGPointF Punkty(const QString& id) { return TPunkty(W(id), "Points").ToArray(); }
+    void Mysz(QEvent::Type typ, QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,
+              Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QMouseEvent e(typ, poz, ramka.mapToGlobal(poz), przycisk, przyciski, mod);
+        QApplication::sendEvent(&ramka, &e);
+    }
+    void Klik(QPoint poz, Qt::KeyboardModifiers mod = Qt::NoModifier, Qt::MouseButton b = Qt::LeftButton)
+    {
+        Mysz(QEvent::MouseButtonPress, poz, b, b, mod);
+        Mysz(QEvent::MouseButtonRelease, poz, b, Qt::NoButton, mod);
+    }
+    // Press, one move beyond the threshold, then to each point, release at
+    // the last; the modifiers only on the last move and the release.
+    void Przeciagnij(QPoint od, QList<QPoint> przez, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        Mysz(QEvent::MouseButtonPress, od, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 0; i < przez.size(); ++i)
+            Mysz(QEvent::MouseMove, przez[i], Qt::NoButton, Qt::LeftButton,
+                 i + 1 == przez.size() ? mod : Qt::NoModifier);
+        Mysz(QEvent::MouseButtonRelease, przez.last(), Qt::LeftButton, Qt::NoButton, mod);
+        // Moves with modifiers held are coalesced until the queued events
+        // are through.
+        QCoreApplication::processEvents();
+    }
+    QStringList Zaznaczone() const
+    {
+        QStringList ids;
+        for (const QDomNode& w : ramka.Zaznaczone().Lista())
+            ids << w.toElement().attribute("Id");
+        return ids;
+    }
+    // A paint lays the grips out where the hover looks for them.
+    void Maluj()
+    {
+        QImage obraz(ramka.size(), QImage::Format_ARGB32_Premultiplied);
+        ramka.render(&obraz);
+    }
+    TStanWyboru& Stan() { return dynamic_cast<TStanWyboru&>(ramka.Narzedzia().Stan()); }
+    int Zmiany() const { return int(nazwy.count("ZmianyNaTRUE")); }
+
+    QDomDocument dokument;
+    TFrmEdytor ramka;
+    QStringList nazwy, parametry;
+    QList<QDomNode> aktualne;
+    int prog = 0;
+};
+
+TEST(WyborKlikniecia, RulesByHitSelectedAndCtrl)
+{
+    using S = TStanWyboru::TSkutekKlikniecia;
+    struct Przypadek {
+        bool trafiony, zaznaczony, ctrl;
+        S skutek;
+    };
+    for (const Przypadek& p : { Przypadek { false, false, false, S::Wyczysc }, Przypadek { false, false, true, S::BezZmian },
+                                Przypadek { true, false, false, S::Jedyny }, Przypadek { true, false, true, S::Dodaj },
+                                Przypadek { true, true, true, S::Usun }, Przypadek { true, true, false, S::BezZmian } })
+        EXPECT_EQ(TStanWyboru::SkutekKlikniecia(p.trafiony, p.zaznaczony, p.ctrl), p.skutek)
+            << p.trafiony << p.zaznaczony << p.ctrl;
+}
+
+TEST_F(Wybor, ClicksSelectAddRemoveAndClear)
+{
+    Klik({ 50, 25 });
+    EXPECT_EQ(Zaznaczone(), QStringList { "A" });
+    ASSERT_FALSE(aktualne.isEmpty());
+    EXPECT_EQ(aktualne.last(), W("A")); // the host hears of the current element
+    Klik({ 250, 25 }, Qt::ControlModifier);
+    EXPECT_EQ(Zaznaczone(), (QStringList { "A", "B" }));
+    Klik({ 50, 25 }, Qt::ControlModifier);
+    EXPECT_EQ(Zaznaczone(), QStringList { "B" });
+    EXPECT_EQ(ramka.AktualnyElement(), W("A")); // removed, still current
+    Klik({ 500, 500 }, Qt::ControlModifier);
+    EXPECT_EQ(Zaznaczone(), QStringList { "B" });
+    Klik({ 500, 500 });
+    EXPECT_TRUE(Zaznaczone().isEmpty());
+    Klik({ 25, 225 }); // a member of a group picks the group
+    EXPECT_EQ(Zaznaczone(), QStringList { "G" });
+    EXPECT_EQ(Zmiany(), 0);
+}
+
+TEST_F(Wybor, RubberBandRightSelectsWhollyInsideLeftAlsoTouched)
+{
+    // To the right over A whole and half of B.
+    Przeciagnij({ -10, -10 }, { QPoint(50, 50), QPoint(250, 60) });
+    EXPECT_EQ(Zaznaczone(), QStringList { "A" });
+    EXPECT_EQ(ramka.AktualnyElement(), W("A"));
+    EXPECT_TRUE(Stan().Ramka().isEmpty());
+    // The same rectangle to the left also takes B.
+    Przeciagnij({ 250, 60 }, { QPoint(100, 30), QPoint(-10, -10) });
+    EXPECT_EQ(Zaznaczone(), (QStringList { "A", "B" }));
+    // Around one member of the group: to the right nothing, to the left the
+    // group, never the member.
+    Przeciagnij({ -10, 190 }, { QPoint(30, 230), QPoint(60, 260) });
+    EXPECT_TRUE(Zaznaczone().isEmpty());
+    Przeciagnij({ 60, 260 }, { QPoint(30, 230), QPoint(-10, 190) });
+    EXPECT_EQ(Zaznaczone(), QStringList { "G" });
+    // Ctrl adds to what is selected.
+    Przeciagnij({ 310, 60 }, { QPoint(250, 30), QPoint(150, -10) }, Qt::ControlModifier);
+    EXPECT_EQ(Zaznaczone(), (QStringList { "B", "G" }));
+    EXPECT_EQ(Zmiany(), 0);
+}
+
+TEST_F(Wybor, MoveWritesOnceOnRelease)
+{
+    Przeciagnij({ 50, 25 }, { QPoint(50 + prog + 1, 25), QPoint(80, 45) });
+    EXPECT_EQ(Zaznaczone(), QStringList { "A" }); // the dragged object was taken
+    EXPECT_EQ(Punkty("A"), (TVGPointF { { 30, 20 }, { 130, 20 }, { 130, 70 }, { 30, 70 } }));
+    EXPECT_EQ(Zmiany(), 1);
+    EXPECT_EQ(Stan().Tryb(), TStanWyboru::TTryb::Spoczynek);
+    // Picked at its new place without a rebuild.
+    Klik({ 500, 500 });
+    Klik({ 120, 60 });
+    EXPECT_EQ(Zaznaczone(), QStringList { "A" });
+}
+
+TEST_F(Wybor, DocumentUnchangedDuringTheDrag)
+{
+    Klik({ 50, 25 });
+    const QString przed = dokument.toString();
+    Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
+    Mysz(QEvent::MouseMove, { 90, 65 }, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(Stan().Tryb(), TStanWyboru::TTryb::Przesuwanie);
+    Maluj();
+    EXPECT_EQ(dokument.toString(), przed);
+    EXPECT_EQ(Stan().ProstokatDocelowy().X, ramka.Sesja().ProstokatZaznaczenia.X + 40.0f);
+    EXPECT_TRUE(parametry.contains("<b>Przesunięcie obiektu</b>: 40.00 × 40.00,  <b>Ctrl</b> – poziomo/pionowo,  "
+                                   "<b>Alt</b> – bez przyciągania"));
+    Mysz(QEvent::MouseMove, { 50, 25 }, Qt::NoButton, Qt::LeftButton);
+    Mysz(QEvent::MouseButtonRelease, { 50, 25 }, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dokument.toString(), przed); // back where it started: no change
+    EXPECT_EQ(Zmiany(), 0);
+}
+
+TEST_F(Wybor, CtrlMoveKeepsX)
+{
+    Klik({ 50, 25 });
+    Przeciagnij({ 50, 25 }, { QPoint(50, 25 + prog + 1), QPoint(60, 65) }, Qt::ControlModifier);
+    EXPECT_EQ(Punkty("A"), (TVGPointF { { 0, 40 }, { 100, 40 }, { 100, 90 }, { 0, 90 } }));
+}
+
+TEST_F(Wybor, RotationGripTurnsByNinetyFromBelowTheCentre)
+{
+    Klik({ 50, 25 });
+    Maluj();
+    const TGrip obrot = ramka.Sesja().Uchwyty[GripRotation];
+    ASSERT_GT(obrot.X, 100);
+    Mysz(QEvent::MouseMove, { obrot.X, obrot.Y }, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(Stan().IndeksUchwytu(), GripRotation);
+    const QRect e = ramka.Sesja().EkranZaznaczenia;
+    const QPoint srodek(e.x() + e.width() / 2, e.y() + e.height() / 2);
+    Mysz(QEvent::MouseButtonPress, { obrot.X, obrot.Y }, Qt::LeftButton, Qt::LeftButton);
+    Mysz(QEvent::MouseMove, srodek + QPoint(0, 100), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(Stan().KatObrotu(), 90);
+    EXPECT_FALSE(Stan().PodgladTransformacji().isNull());
+    Maluj();
+    Mysz(QEvent::MouseButtonRelease, srodek + QPoint(0, 100), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Stan().KatObrotu(), -1);
+    EXPECT_EQ(Zmiany(), 1);
+    // Turned about its centre (50, 25): the top-left corner goes to the
+    // top-right of the upright rectangle.
+    const TVGPointF p = Punkty("A");
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_NEAR(p[0].X, 75.0f, 0.6f);
+    EXPECT_NEAR(p[0].Y, -25.0f, 0.6f);
+    EXPECT_NEAR(p[2].X, 25.0f, 0.6f);
+    EXPECT_NEAR(p[2].Y, 75.0f, 0.6f);
+}
+
+TEST_F(Wybor, RightEdgeGripScalesTheWidth)
+{
+    Klik({ 50, 25 });
+    Maluj();
+    const TGrip prawy = ramka.Sesja().Uchwyty[GripRight];
+    Mysz(QEvent::MouseMove, { prawy.X, prawy.Y }, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(Stan().IndeksUchwytu(), GripRight);
+    const float szerokosc = ramka.Sesja().ProstokatZaznaczenia.Width;
+    Przeciagnij({ prawy.X, prawy.Y }, { QPoint(prawy.X + prog + 1, prawy.Y), QPoint(prawy.X + 50, prawy.Y + 7) });
+    EXPECT_EQ(Zmiany(), 1);
+    const TVGPointF p = Punkty("A");
+    const float sx = (szerokosc + 50.0f) / szerokosc;
+    EXPECT_NEAR(p[1].X, 100.0f * sx, 0.6f);
+    EXPECT_NEAR(p[2].Y, 50.0f, 1e-3f); // the height stays
+    EXPECT_NEAR(p[0].X, 0.0f, 0.6f);   // the anchor stays
+}
+
+TEST_F(Wybor, RightClickSelectsThenAsksForThePopup)
+{
+    Klik({ 250, 25 }, Qt::NoModifier, Qt::RightButton);
+    EXPECT_EQ(Zaznaczone(), QStringList { "B" });
+    ASSERT_EQ(nazwy.last(), "PokazPopmenuEdytora");
+    const QPoint globalny = ramka.mapToGlobal(QPoint(250, 25));
+    EXPECT_EQ(parametry.last(), QString("%1;%2").arg(globalny.x()).arg(globalny.y()));
+}
+
+TEST_F(Wybor, FlatLineScalesAndRotatesFinitely)
+{
+    // A line without a pen: its bounds are one unit high.
+    QDomElement linia = dokument.createElement("Lines");
+    linia.setAttribute("Id", "H");
+    linia.setAttribute("Points", "400;300,600;300");
+    linia.setAttribute("Pen", "Color=00000000;Width=0");
+    dokument.documentElement().firstChildElement("Layer").appendChild(linia);
+    TFunXML::RenumberXIndex(dokument.documentElement());
+    ramka.Sesja().BudujListeObszarow();
+    ramka.UstawZaznaczenie({ linia }, linia);
+    Maluj();
+    const TGPRectF o = ramka.Sesja().ProstokatZaznaczenia;
+    ASSERT_GT(o.Width, 0.0f);
+    const auto skonczone = [&] {
+        for (const TGPPointF& p : Punkty("H"))
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+                return false;
+        return true;
+    };
+    // Every scale grip, free and about the centre, then the rotation.
+    for (const Qt::KeyboardModifiers mod : { Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier) })
+        for (int g = GripTopLeft; g <= GripLeft; ++g) {
+            Maluj();
+            const TGrip u = ramka.Sesja().Uchwyty[size_t(g)];
+            Mysz(QEvent::MouseMove, { u.X, u.Y }, Qt::NoButton, Qt::NoButton);
+            // On so flat a frame the grips overlap; the first in order wins.
+            ASSERT_GE(Stan().IndeksUchwytu(), GripTopLeft);
+            Przeciagnij({ u.X, u.Y }, { QPoint(u.X + prog + 1, u.Y + prog + 1), QPoint(u.X + 9, u.Y + 12) }, mod);
+            ASSERT_TRUE(skonczone()) << "grip " << g << ": " << linia.attribute("Points").toStdString();
+            const TVGPointF p = Punkty("H");
+            ASSERT_EQ(p[0].Y, p[1].Y) << "grip " << g; // still flat
+        }
+    Maluj();
+    const TGrip obrot = ramka.Sesja().Uchwyty[GripRotation];
+    Mysz(QEvent::MouseMove, { obrot.X, obrot.Y }, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(Stan().IndeksUchwytu(), GripRotation);
+    const QRect e = ramka.Sesja().EkranZaznaczenia;
+    Przeciagnij({ obrot.X, obrot.Y }, { QPoint(obrot.X, obrot.Y + prog + 1), QPoint(e.x() + e.width() / 2, e.y() + 200) });
+    EXPECT_TRUE(skonczone()) << linia.attribute("Points").toStdString();
+    const TVGPointF p = Punkty("H");
+    EXPECT_NEAR(p[0].X, p[1].X, 0.01f); // now upright
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "document/Schemat.h"
 #include "editor/Kanal.h"
+#include "editor/RozszerzenieWezlow.h"
 #include "editor/Usuwanie.h"
 #include "render/FunGDI.h"
 #include "shared/ui/TDMUI.h"
@@ -51,6 +52,7 @@ TFrmEdytor::TFrmEdytor(QWidget* parent)
     timerOnResize_.setInterval(OpoznienieZmianyRozmiaruMs);
     connect(&timerOnResize_, &QTimer::timeout, this, &TFrmEdytor::TimerOnResize_OnTimer);
     ZbudujPolecenia();
+    sesja_.RozszerzenieWyboru = std::make_unique<TRozszerzenieWezlow>(sesja_);
 }
 
 TFrmEdytor::~TFrmEdytor() = default;

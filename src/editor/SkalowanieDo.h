@@ -3,6 +3,8 @@
 // selected object that object's size (width plus height), each about the
 // centre of its own bounds.
 
+#include <QPoint>
+
 class TKontekstEdytora;
 
 class TSkalowanieDo {
@@ -11,4 +13,8 @@ public:
     static void Uzbroj(TKontekstEdytora& k);
     // Disarmed, with the default cursor; false when it was not armed.
     static bool Zakoncz(TKontekstEdytora& k);
+    // The click at punkt (canvas pixels): every selected object takes the
+    // size of the object there, or with none there the selection is
+    // cleared. The mode ends either way; true when the drawing changed.
+    static bool Zastosuj(TKontekstEdytora& k, QPoint punkt);
 };

@@ -74,9 +74,11 @@ TForm_1QX::TForm_1QX(const QStringList& arguments)
     pasekStanu_->UstawTekst(TPasekStanu::panelTekstu, QString());
     licznikNowych_ = 0;
 
+    timerStart_->setObjectName(QStringLiteral("TimerStart"));
     timerStart_->setSingleShot(true);
     timerStart_->setInterval(100);
     connect(timerStart_, &QTimer::timeout, this, &TForm_1QX::TimerStart_OnTimer);
+    timerAkcje_->setObjectName(QStringLiteral("TimerAkcje"));
     timerAkcje_->setSingleShot(true);
     timerAkcje_->setInterval(100);
     connect(timerAkcje_, &QTimer::timeout, this, &TForm_1QX::TimerAkcje_OnTimer);

@@ -26,7 +26,9 @@ TPasekStanu::TPasekStanu(QWidget* parent)
 
     for (QLabel* label : { pozycja_, narzedzie_ })
         label->setTextFormat(Qt::PlainText);
+    // The editor's hints set their keys and operations in bold.
     tekst_->setTextFormat(Qt::RichText);
+    tekst_->setObjectName(QStringLiteral("panelTekstu"));
     addWidget(UtworzPanel(160, { pozycja_ }));
     addWidget(UtworzPanel(150, { obrazNarzedzia_, narzedzie_ }));
     tekst_->setContentsMargins(6, 0, 6, 0);

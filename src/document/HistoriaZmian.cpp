@@ -15,9 +15,12 @@ namespace {
 constexpr QFileDevice::Permissions TylkoWlasciciel =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-// "<pid>-<random>": the pid tells whether the owner still runs, the random
-// part keeps a reused pid from meeting an old folder.
-QString UtworzFolderProcesu(const QString& folderUndo)
+// "<pid>-<random>": the random part keeps a reused pid from meeting an old
+// folder. The folder is made under a hidden name, locked, described and only
+// then given its real name, so a copy scanning for abandoned folders never
+// finds one that is not yet locked; whether its owner runs is then the lock
+// alone (a pid may belong to another program after a restart).
+QString UtworzFolderProcesu(const QString& folderUndo, TBlokadaFolderu& blokada)
 {
     QDir root(folderUndo);
     if (!root.mkpath(QStringLiteral(".")))
@@ -25,9 +28,16 @@ QString UtworzFolderProcesu(const QString& folderUndo)
     const QString pid = QString::number(QCoreApplication::applicationPid());
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = pid + u'-' + QString::number(QRandomGenerator::global()->generate(), 16);
+        const QString hidden = QStringLiteral(".nowy-") + name;
         // mkdir fails on an existing folder, so the folder is ours alone.
-        if (root.mkdir(name, TylkoWlasciciel))
+        if (!root.mkdir(hidden, TylkoWlasciciel))
+            continue;
+        const QString hiddenPath = root.absoluteFilePath(hidden) + u'/';
+        if (blokada.Zajmij(hiddenPath) && OpisSesji::Zapisz(hiddenPath, TOpisSesji {})
+            && !root.exists(name) && root.rename(hidden, name))
             return root.absoluteFilePath(name) + u'/';
+        blokada.Zwolnij();
+        QDir(hiddenPath).removeRecursively();
     }
     return {};
 }
@@ -37,9 +47,7 @@ QString UtworzFolderProcesu(const QString& folderUndo)
 THistoriaZmian::THistoriaZmian(const QString& folderUndo)
 {
     UsunPorzucone(folderUndo);
-    folder_ = UtworzFolderProcesu(folderUndo);
-    if (!folder_.isEmpty() && blokada_.Zajmij(folder_))
-        OpisSesji::Zapisz(folder_, TOpisSesji {});
+    folder_ = UtworzFolderProcesu(folderUndo, blokada_);
 }
 
 THistoriaZmian::~THistoriaZmian()

@@ -23,11 +23,6 @@ bool NazwaFolderuKopii(const QString& name, qint64* pid)
     return true;
 }
 
-bool ProcesDziala(qint64 pid)
-{
-    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
 QList<int> Migawki(const QString& folder)
 {
     QList<int> numbers;
@@ -97,7 +92,8 @@ TOdzyskiwanie::TOdzyskiwanie(const QString& folderUndo, const QString& wlasnyFol
     for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         qint64 pid = 0;
         const QString folder = root.absoluteFilePath(name) + u'/';
-        if (NazwaFolderuKopii(name, &pid) && folder != wlasnyFolder && !ProcesDziala(pid))
+        // A running copy holds its folder's lock; Sprawdz leaves such folders.
+        if (NazwaFolderuKopii(name, &pid) && folder != wlasnyFolder)
             Sprawdz(folder, dziennik);
     }
 }

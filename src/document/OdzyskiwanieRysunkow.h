@@ -66,7 +66,6 @@ namespace OdzyskiwanieRysunkow {
 
 // "<pid>-<hex>": the name of a copy's folder; pid of its owner.
 bool NazwaFolderuKopii(const QString& name, qint64* pid = nullptr);
-bool ProcesDziala(qint64 pid);
 // Snapshot numbers present in folder, ascending.
 QList<int> Migawki(const QString& folder);
 // Renames the folder out of sight, then deletes it. The caller holds its lock.

@@ -31,6 +31,10 @@ public:
     // Processes a recorded move now rather than after the delay (a button
     // is released: the drag ends where the mouse is), then stops.
     void Dokoncz();
+    // The replay timer and the one that ends the recording once the queued
+    // events are through (tests fire them at once).
+    QTimer& TimerPowtorki() { return powtorka_; }
+    QTimer& TimerPompy() { return pompa_; }
 
 private:
     void Przetworz(const TRuch& ruch);

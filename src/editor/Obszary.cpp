@@ -91,6 +91,40 @@ void TObszary::GenerujAktualne()
     }
 }
 
+void TObszary::PrzesunAktualne(float dx, float dy)
+{
+    const QTransform przesuniecie = QTransform::fromTranslate(dx, dy);
+    int od = 0;
+    for (const QDomNode& element : zaznaczenie_.Lista()) {
+        const int i = Indeks(element, od);
+        if (i < 0)
+            continue;
+        TArea& a = obszary_[size_t(i)];
+        a.Path.Transform(przesuniecie);
+        a.Region.Translate(dx, dy);
+        a.Bounds.X += dx;
+        a.Bounds.Y += dy;
+        if (a.Path.PointCount() > 0) {
+            kontury_[size_t(i)].Granice.X += dx;
+            kontury_[size_t(i)].Granice.Y += dy;
+        }
+        od = i + 1;
+    }
+}
+
+std::vector<TGPRectF> TObszary::GraniceAktualnych() const
+{
+    std::vector<TGPRectF> granice;
+    granice.reserve(size_t(zaznaczenie_.Liczba()));
+    int od = 0;
+    for (const QDomNode& element : zaznaczenie_.Lista()) {
+        const int i = Indeks(element, od);
+        granice.push_back(i < 0 ? TGPRectF {} : obszary_[size_t(i)].Bounds);
+        od = i < 0 ? od : i + 1;
+    }
+    return granice;
+}
+
 TGPRectF TObszary::GraniceElementu(const QDomNode& element) const
 {
     const int i = Indeks(element);

@@ -36,8 +36,13 @@ public:
     // OdswiezObszar for every selected element (the selection bounds are
     // the caller's).
     void GenerujAktualne();
+    // After the selected elements were moved by (dx, dy): their areas are
+    // moved likewise instead of being recomputed.
+    void PrzesunAktualne(float dx, float dy);
     // Bounds of the element's hit region; empty when it has no area.
     TGPRectF GraniceElementu(const QDomNode& element) const;
+    // The same for every selected element, in selection order.
+    std::vector<TGPRectF> GraniceAktualnych() const;
 
     // The topmost object whose region holds the point, or whose visible
     // outline passes within the widened pen; null when none.

@@ -78,8 +78,7 @@ void TSesjaEdycji::ObliczGranice()
     RamkiZaznaczenia.clear();
     ProstokatZaznaczenia = {};
     bool pierwszy = true;
-    for (const QDomNode& wezel : Zaznaczenie.Lista()) {
-        const TGPRectF r = Obszary.GraniceElementu(wezel);
+    for (const TGPRectF& r : Obszary.GraniceAktualnych()) {
         if (r.Width <= 0.0f && r.Height <= 0.0f)
             continue;
         const QRect ekran = Widok.RysunekNaEkran(r);
@@ -101,6 +100,6 @@ void TSesjaEdycji::PrzesunZaznaczenie(float dx, float dy)
 {
     for (const QDomNode& wezel : Zaznaczenie.Lista())
         TPrzesuniecieElementow::PrzesunElement(wezel, dx, dy);
-    Obszary.GenerujAktualne();
+    Obszary.PrzesunAktualne(dx, dy);
     ObliczGranice();
 }

@@ -71,7 +71,10 @@ void TStanWyboru::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     if (!z.Przyciski.testFlag(Qt::LeftButton)) {
         if (s.RozszerzenieWyboru && s.RozszerzenieWyboru->Najechanie(z, k))
             return;
-        if (!s.Zaznaczenie.Pusta() && tryb_ != TTryb::Transformacja)
+        // Grips left hot by a selection that has gone since are forgotten.
+        if (s.Zaznaczenie.Pusta())
+            UstawGoracy(-1, k);
+        else if (tryb_ != TTryb::Transformacja)
             Najechanie(z, k);
         return;
     }

@@ -9,13 +9,14 @@
 // TTransformacjeElementow and TSesjaEdycji::PrzesunZaznaczenie.
 
 #include "document/DrzewoXml.h"
+#include "editor/PodgladPrzeciagania.h"
 #include "editor/StanNarzedzia.h"
 #include "editor/Transformacje.h"
 #include "render/ZbiorWezlow.h"
 
-#include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QTransform>
 
 #include <optional>
 
@@ -28,11 +29,8 @@ public:
     enum class TSkutekKlikniecia { Wyczysc, Jedyny, Dodaj, Usun, BezZmian };
     static TSkutekKlikniecia SkutekKlikniecia(bool trafiony, bool zaznaczony, bool ctrl);
 
-    // Pixels of the transform preview at most; a larger selection on the
-    // screen gets a coarser picture rather than an unbounded one.
-    static constexpr double NajwiecejPikseliPodgladu = 16.0e6;
-    // The preview's resolution: twice the screen's, coarser beyond the cap.
-    static double RozdzielczoscPodgladu(QSize ekran);
+    // Screen pixels around the moved picture, for anti-aliased edges.
+    static constexpr int MarginesObrazu = 2;
 
     // Hints shown during the drags.
     static QString PodpowiedzPrzesuniecia(float dx, float dy);
@@ -59,7 +57,7 @@ public:
     const QRect& EkranDocelowy() const { return ekranDocelowy_; }
     TGPPointF PunktOdniesienia() const { return punktOdniesienia_; }
     const QRect& Ramka() const { return ramka_; }
-    const QImage& PodgladTransformacji() const { return podglad_; }
+    const QImage& PodgladTransformacji() const { return podglad_.Obraz(); }
 
 private:
     // StanWyboru.cpp: clicks and hover.
@@ -89,6 +87,11 @@ private:
 
     // Shared by the drags.
     void PoczatekPrzeciagania(TTryb tryb, TKontekstEdytora& k);
+    // The pictures of the drag under way, for the current view.
+    void ZbudujObrazy(TKontekstEdytora& k);
+    // A zoom or pan during the drag: the screen rectangles and pictures
+    // follow the view.
+    void ZmianaWidoku(TKontekstEdytora& k);
     void KoniecPrzeciagania(TKontekstEdytora& k);
     void Podpowiedz(const QString& tekst, TKontekstEdytora& k) const;
     bool JedenTekst(TKontekstEdytora& k) const;
@@ -105,8 +108,12 @@ private:
     TGPPointF przesuniecie_;
     QPoint srodekObrotu_;
     int katObrotu_ = -1;
-    QImage podglad_;
-    double rozdzielczoscPodgladu_ = 2.0;
+    TPodgladPrzeciagania podglad_;
+    // A selection too large on the screen for a picture is moved drawn live.
+    bool przesuwanieNaZywo_ = false;
+    // The view the pictures were made for.
+    QTransform widokObrazow_;
+    QSize rozmiarObrazow_;
     QRect ramka_;
     // The active band's objects gathered at the start of a drag, so the
     // paints during it walk no more than these.

@@ -30,12 +30,43 @@ void TStanWyboru::PoczatekPrzeciagania(TTryb tryb, TKontekstEdytora& k)
     zaznaczonePrzyStarcie_.emplace(s.Zaznaczenie.Lista());
 }
 
+void TStanWyboru::ZbudujObrazy(TKontekstEdytora& k)
+{
+    const TSesjaEdycji& s = k.Sesja();
+    podglad_.ZbudujTlo(pasmoA_, *zaznaczonePrzyStarcie_, s.Widok);
+    if (tryb_ == TTryb::Przesuwanie) {
+        const QRect e = s.EkranZaznaczenia.adjusted(-MarginesObrazu, -MarginesObrazu, MarginesObrazu, MarginesObrazu);
+        przesuwanieNaZywo_ = TPodgladPrzeciagania::Rozdzielczosc(e.size(), 1.0) < 1.0;
+        if (!przesuwanieNaZywo_)
+            podglad_.ZbudujObraz(s.Zaznaczenie.Lista(), s.Widok, e, 1.0);
+    } else {
+        ZbudujPodglad(k);
+    }
+    widokObrazow_ = s.Widok.Transformacja();
+    rozmiarObrazow_ = s.Widok.Rozmiar();
+}
+
+void TStanWyboru::ZmianaWidoku(TKontekstEdytora& k)
+{
+    TSesjaEdycji& s = k.Sesja();
+    if (s.Widok.Transformacja() == widokObrazow_ && s.Widok.Rozmiar() == rozmiarObrazow_)
+        return;
+    s.ObliczGranice();
+    ekranDocelowy_ = tryb_ == TTryb::Transformacja && uchwytPrzeciagany_ == GripRotation
+                         ? s.EkranZaznaczenia
+                         : s.Widok.RysunekNaEkran(docelowy_);
+    const QRect& e = s.EkranZaznaczenia;
+    srodekObrotu_ = QPoint(e.x() + e.width() / 2, e.y() + e.height() / 2);
+    ZbudujObrazy(k);
+}
+
 void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
 {
     tryb_ = TTryb::Spoczynek;
     uchwytPrzeciagany_ = -1;
     katObrotu_ = -1;
-    podglad_ = QImage();
+    podglad_.Zwolnij();
+    przesuwanieNaZywo_ = false;
     ramka_ = QRect();
     pasmoA_.clear();
     zaznaczonePrzyStarcie_.reset();
@@ -57,6 +88,7 @@ void TStanWyboru::KrokPrzesuniecia(const TZdarzenieMyszy& z, TKontekstEdytora& k
         TDodatkowePunkty dodatkowe;
         dodatkowe.PunktOdniesienia = punktOdniesienia_;
         s.Przyciaganie.BudujPunktyPrzyciagania(s.Korzen, dodatkowe);
+        ZbudujObrazy(k);
     }
     const Transformacje::TPrzesuniecieRuchu p =
         Transformacje::PrzesuniecieRuchu(z.Wcisniecie, z.Ekran, s.Widok.Skala(), z.Ctrl());
@@ -92,18 +124,25 @@ bool TStanWyboru::RysujPasmoAktywne(TGPGraphics& g, TKontekstEdytora& k)
 {
     if (tryb_ != TTryb::Przesuwanie && tryb_ != TTryb::Transformacja)
         return false;
-    const bool przesuwanie = tryb_ == TTryb::Przesuwanie;
-    for (const QDomNode& wezel : pasmoA_) {
-        if (!zaznaczonePrzyStarcie_->Zawiera(wezel)) {
-            TFunGDI::DrawObject(g, wezel);
-        } else if (przesuwanie) {
+    ZmianaWidoku(k);
+    if (tryb_ == TTryb::Przesuwanie && przesuwanieNaZywo_) {
+        // The band in stacking order, the selected objects shifted.
+        for (const QDomNode& wezel : pasmoA_) {
+            const bool zaznaczony = zaznaczonePrzyStarcie_->Zawiera(wezel);
             const QTransform zapisana = g.GetTransform();
-            g.TranslateTransform(przesuniecie_.X, przesuniecie_.Y);
+            if (zaznaczony)
+                g.TranslateTransform(przesuniecie_.X, przesuniecie_.Y);
             TFunGDI::DrawObject(g, wezel);
             g.SetTransform(zapisana);
         }
+        return true;
     }
-    if (!przesuwanie)
+    // The rest of the band, then the picture of the selection over it.
+    g.ResetTransform();
+    podglad_.RysujTlo(g.qt());
+    if (tryb_ == TTryb::Przesuwanie)
+        podglad_.RysujObraz(g.qt(), ekranDocelowy_.x() - MarginesObrazu, ekranDocelowy_.y() - MarginesObrazu);
+    else
         RysujPodglad(g, k);
     return true;
 }

@@ -5,7 +5,6 @@
 #include "document/Schemat.h"
 #include "editor/TransformacjeElementow.h"
 #include "render/FunGDI.h"
-#include "shared/GPImage.h"
 
 #include <cmath>
 
@@ -24,14 +23,6 @@ QString TStanWyboru::PodpowiedzSkalowania(const TGPRectF& o, const TGPRectF& t)
                              x, y);
 }
 
-double TStanWyboru::RozdzielczoscPodgladu(QSize ekran)
-{
-    const double piksele = (2.0 * ekran.width() + 1.0) * (2.0 * ekran.height() + 1.0);
-    if (piksele <= NajwiecejPikseliPodgladu)
-        return 2.0;
-    return 2.0 * std::sqrt(NajwiecejPikseliPodgladu / piksele);
-}
-
 void TStanWyboru::KrokUchwytu(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     if (tryb_ == TTryb::Spoczynek) {
@@ -39,7 +30,7 @@ void TStanWyboru::KrokUchwytu(const TZdarzenieMyszy& z, TKontekstEdytora& k)
             return;
         uchwytPrzeciagany_ = indeksUchwytu_;
         PoczatekPrzeciagania(TTryb::Transformacja, k);
-        ZbudujPodglad(k);
+        ZbudujObrazy(k);
         k.Sesja().BudujPunktyPrzyciagania();
     }
     if (uchwytPrzeciagany_ == GripRotation)
@@ -52,20 +43,9 @@ void TStanWyboru::KrokUchwytu(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 void TStanWyboru::ZbudujPodglad(TKontekstEdytora& k)
 {
     const TSesjaEdycji& s = k.Sesja();
-    const QRect e = Transformacje::Znormalizowany(ekranDocelowy_);
-    const double f = RozdzielczoscPodgladu(e.size());
-    TGPImage obraz(int(f * e.width()) + 1, int(f * e.height()) + 1);
-    {
-        TGPGraphics g(obraz);
-        g.SetSmoothingMode(SmoothingModeAntiAlias);
-        g.SetTextRenderingHint(TextRenderingHintAntiAlias);
-        const QPoint p = s.Widok.Przesuniecie();
-        const double skala = f * double(s.Widok.Skala());
-        g.SetTransform(QTransform(skala, 0, 0, skala, f * (p.x() - e.x()), f * (p.y() - e.y())));
-        TFunGDI::DrawList(g, s.Zaznaczenie.Lista());
-    }
-    podglad_ = obraz.qt();
-    rozdzielczoscPodgladu_ = f;
+    const QRect e = Transformacje::Znormalizowany(s.EkranZaznaczenia);
+    // Twice the screen's resolution, so it stays sharp when enlarged.
+    podglad_.ZbudujObraz(s.Zaznaczenie.Lista(), s.Widok, e, TPodgladPrzeciagania::Rozdzielczosc(e.size(), 2.0));
 }
 
 void TStanWyboru::KrokObrotu(const TZdarzenieMyszy& z, TKontekstEdytora& k)
@@ -118,9 +98,6 @@ void TStanWyboru::ZakonczTransformacje(TKontekstEdytora& k)
 
 void TStanWyboru::RysujPodglad(TGPGraphics& g, TKontekstEdytora& k) const
 {
-    if (podglad_.isNull())
-        return;
-    g.ResetTransform();
     if (uchwytPrzeciagany_ == GripRotation)
         TFunGDI::RotateSurface(g, float(katObrotu_), { float(srodekObrotu_.x()), float(srodekObrotu_.y()) });
     // The picture was made over the selection's screen rectangle; it is
@@ -129,8 +106,5 @@ void TStanWyboru::RysujPodglad(TGPGraphics& g, TKontekstEdytora& k) const
     const QRect& e = k.Sesja().EkranZaznaczenia;
     const double sx = e.width() != 0 ? double(ekranDocelowy_.width()) / e.width() : 1.0;
     const double sy = e.height() != 0 ? double(ekranDocelowy_.height()) / e.height() : 1.0;
-    const double f = rozdzielczoscPodgladu_;
-    QPainter& p = g.qt();
-    p.setTransform(QTransform(sx / f, 0, 0, sy / f, ekranDocelowy_.x(), ekranDocelowy_.y()), true);
-    p.drawImage(0, 0, podglad_);
+    podglad_.RysujObraz(g.qt(), ekranDocelowy_.x(), ekranDocelowy_.y(), sx, sy);
 }

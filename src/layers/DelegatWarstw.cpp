@@ -78,8 +78,11 @@ void TDelegatWarstw::Zakoncz(bool zapisz)
 
 void TDelegatWarstw::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        model->setData(index, line->text().trimmed());
-    else
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // A blank name would leave a row nobody can tell apart; keep the old one.
+        const QString name = line->text().trimmed();
+        if (!name.isEmpty())
+            model->setData(index, name);
+    } else
         QStyledItemDelegate::setModelData(editor, model, index);
 }

@@ -234,11 +234,9 @@ bool EksportujRaster(const QDomNode& root, const TGPRect& bounds, const QString&
     TGPImage image = UtworzObraz(parametry.Szerokosc, parametry.Wysokosc, blad);
     if (!image.IsValid())
         return false;
-    if (!Rysuj(image, root, bounds, parametry.Skala, TFunGDI::DecodeBackgroundMap(root), postep, watki)) {
-        if (blad)
-            *blad = QStringLiteral("Eksport przerwany.");
+    // Drawing stops only when the user cancels: that is no error to report.
+    if (!Rysuj(image, root, bounds, parametry.Skala, TFunGDI::DecodeBackgroundMap(root), postep, watki))
         return false;
-    }
     return ZapiszObraz(image, fileName, blad);
 }
 

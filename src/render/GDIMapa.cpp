@@ -45,11 +45,7 @@ void TFunGDIMapa::RysujObrazMapy(TGPGraphics& g, const TGPImage& picture, int kr
 
 void TFunGDIMapa::DrawBackgroundMap(TGPGraphics& g, const QDomNode& root, const TGPRect& rect)
 {
-    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
-    const TParametryMapy parametry = ParametryMapy(map);
-    if (!parametry.Rysowana())
-        return;
-    RysujObrazMapy(g, TGPImage(TFunXML::ReadCDataImage(map)), parametry.Krycie, rect);
+    DrawBackgroundMap(g, root, rect, DecodeBackgroundMap(root));
 }
 
 TGPImage TFunGDIMapa::DecodeBackgroundMap(const QDomNode& root)

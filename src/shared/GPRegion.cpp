@@ -83,6 +83,12 @@ void TGPRegion::Union(const TGPRectF& rect)
     add(rectanglePath(rect), true);
 }
 
+void TGPRegion::Translate(float dx, float dy)
+{
+    for (Czesc& czesc : parts_)
+        czesc.path.translate(dx, dy);
+}
+
 void TGPRegion::Union(const TGPRegion& other)
 {
     parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());

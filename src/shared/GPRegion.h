@@ -23,6 +23,8 @@ public:
     void Union(const TGPRegion& other);
     void Intersect(const TGPRegion& other);
     void Intersect(const TGPRectF& rect);
+    // Moves the whole area by (dx, dy).
+    void Translate(float dx, float dy);
 
     bool IsEmpty() const;
     bool Equals(const TGPRegion& other) const;

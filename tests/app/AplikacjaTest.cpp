@@ -19,23 +19,6 @@ struct BladWeza {};
 
 namespace {
 
-struct TZgloszenie {
-    QString Kod, Tresc;
-};
-
-// Catches what reaches the user, instead of showing boxes.
-class PrzechwycZgloszenia {
-public:
-    PrzechwycZgloszenia()
-    {
-        TDM::UstawPokazOstrzezenie([this](const QString& code, const QString& message) {
-            Zgloszenia.push_back({ code, message });
-        });
-    }
-    ~PrzechwycZgloszenia() { TDM::UstawPokazOstrzezenie({}); }
-    std::vector<TZgloszenie> Zgloszenia;
-};
-
 // Closes the next modal box with the given button, remembering its texts.
 struct TZamknijOkno {
     QString Tytul, Tekst;
@@ -59,7 +42,7 @@ void ZamknijNastepneOkno(TZamknijOkno& seen)
 
 TEST(Aplikacja, WyjatekZdarzeniaZglaszanyZNazwaKlasy)
 {
-    PrzechwycZgloszenia reports;
+    taktikon::test::Raporty reports;
     const struct {
         std::function<bool()> Rzuc;
         QString Kod, Tresc;
@@ -70,11 +53,11 @@ TEST(Aplikacja, WyjatekZdarzeniaZglaszanyZNazwaKlasy)
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(DostarczBezpiecznie(c.Rzuc));
-        ASSERT_FALSE(reports.Zgloszenia.empty());
-        EXPECT_EQ(reports.Zgloszenia.back().Kod, c.Kod);
-        EXPECT_EQ(reports.Zgloszenia.back().Tresc, c.Tresc);
+        ASSERT_FALSE(reports.kody.empty());
+        EXPECT_EQ(reports.kody.back(), c.Kod);
+        EXPECT_EQ(reports.wiadomosci.back(), c.Tresc);
     }
-    EXPECT_EQ(reports.Zgloszenia.size(), 3u);
+    EXPECT_EQ(reports.kody.size(), 3);
     EXPECT_TRUE(DostarczBezpiecznie([] { return true; })) << "a normal delivery keeps its result";
 }
 

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -48,14 +49,17 @@ class Form1QX : public ::testing::Test {
 protected:
     void SetUp() override { QFile::remove(PlikUstawien()); }
 
-    // Shows the window, waits for it to be active and lets the start-up
-    // timer fire.
+    // Shows the window, waits for it to be active and fires the start-up
+    // timer.
     static void Pokaz(TForm_1QX& form)
     {
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTest::qWait(150);
+        QCoreApplication::processEvents();
+        // Unless waiting for the window let it fire on its own already.
+        taktikon::test::OdpalTimer(form, "TimerStart");
+        ASSERT_FALSE(form.findChild<QTimer*>("TimerStart")->isActive());
     }
 
     // Drags data over the window and drops it, as the window system does.
@@ -227,14 +231,12 @@ TEST_F(Form1QX, StartOtwieraOstatniPlikTylkoGdyAutoPlik)
 
 TEST_F(Form1QX, UszkodzonyPlikZgloszonyINowyRysunek)
 {
-    std::vector<QString> codes;
-    TDM::UstawPokazOstrzezenie([&](const QString& code, const QString&) { codes.push_back(code); });
+    taktikon::test::Raporty raporty;
     const QString broken = UtworzRysunek("zly.xqx", "<Taktikon><Guides></Taktikon>");
     TForm_1QX form;
     Pokaz(form);
     EXPECT_FALSE(form.OpenDrawing(broken));
-    TDM::UstawPokazOstrzezenie({});
-    EXPECT_EQ(codes, std::vector<QString> { "U1.OP.592" });
+    EXPECT_EQ(raporty.kody, QStringList { "U1.OP.592" });
     EXPECT_EQ(form.CurrentFileName(), "Nowy02");
 }
 
@@ -319,16 +321,16 @@ TEST_F(Form1QX, SekcjaWarstwIBibliotekaPoZwinieciu)
     EXPECT_EQ(panel->WysokoscWarstw(), 125) << "the expanded height is kept";
     layers->UstawZwinieta(false);
     EXPECT_EQ(layers->height(), 125);
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
 
     const int libraryTop = library->y();
     const int expandedHeight = library->height();
     library->UstawZwinieta(true);
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
     EXPECT_EQ(library->y(), libraryTop) << "a collapsed library stays at the top";
     EXPECT_EQ(library->height(), library->WysokoscNaglowka());
     library->UstawZwinieta(false);
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
     EXPECT_EQ(library->height(), expandedHeight) << "expanded, it fills the rest";
 }
 

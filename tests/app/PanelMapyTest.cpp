@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -20,13 +19,7 @@
 
 namespace {
 
-void czekaj(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+using taktikon::test::OdpalTimer;
 
 // The panel with a document whose Map element it changes.
 class PanelZDokumentem {
@@ -140,7 +133,7 @@ TEST(PanelMapy, SynchronizacjaNieZmieniaRysunku)
     map.setAttribute("Opacity", "100");
     t.panel.SyncMapControls();
     t.panel.UpdateMapControls();
-    czekaj(30);
+    OdpalTimer(t.panel, "TimerUstawParamMapy"); // a change waiting to be written, if any
     EXPECT_EQ(t.panel.AdvTrackBar1->value(), 100);
     EXPECT_EQ(t.panel.Label01->text(), "100");
     EXPECT_TRUE(t.panel.cbxMapaPokaz->isChecked());
@@ -161,7 +154,7 @@ TEST(PanelMapy, PrzeciaganieSuwakaToJednaZmianaNaPrzerwe)
         for (int step = 0; step < 64; ++step)
             t.panel.AdvTrackBar1->setValue(position--);
         EXPECT_EQ(t.panel.Label01->text(), QString::number(position + 1));
-        czekaj(40);
+        EXPECT_TRUE(OdpalTimer(t.panel, "TimerUstawParamMapy")); // the pause
     }
     EXPECT_EQ(t.zmiany, 4);
     ASSERT_EQ(t.ustawienia.size(), 4);

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -114,16 +115,14 @@ protected:
     void SetUp() override
     {
         QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
-        TDM::UstawPokazOstrzezenie([this](const QString& code, const QString&) { kody << code; });
         form = std::make_unique<TForm_1QX>();
         form->show();
-        QTest::qWait(150);
+        QCoreApplication::processEvents();
+        // Unless the events above let it fire on its own already.
+        taktikon::test::OdpalTimer(*form, "TimerStart");
+        ASSERT_FALSE(form->findChild<QTimer*>("TimerStart")->isActive());
     }
-    void TearDown() override
-    {
-        form.reset();
-        TDM::UstawPokazOstrzezenie({});
-    }
+    void TearDown() override { form.reset(); }
 
     // A drawing with one change: the name of its layer "Warstwa 1".
     void ZmienWarstwe(const QString& name)
@@ -133,7 +132,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QStringList kody;
+    taktikon::test::Raporty raporty;
     std::unique_ptr<TForm_1QX> form;
 };
 
@@ -190,7 +189,7 @@ TEST_F(PlikiRysunku, ZapisJakoZqxIPonowneOtwarcieWielkimiLiterami)
     }
     EXPECT_EQ(nazwaWarstwy(form->Dokument()), name);
     EXPECT_EQ(form->windowTitle(), "RYSUNEK.ZQX  -  Taktikon");
-    EXPECT_TRUE(kody.isEmpty());
+    EXPECT_TRUE(raporty.kody.isEmpty());
 }
 
 TEST_F(PlikiRysunku, ZleHasloZostawiaRysunek)
@@ -208,7 +207,7 @@ TEST_F(PlikiRysunku, ZleHasloZostawiaRysunek)
     EXPECT_EQ(nazwaWarstwy(form->Dokument()), "moja");
     EXPECT_EQ(form->CurrentFileName(), before);
     EXPECT_TRUE(form->Modified());
-    EXPECT_TRUE(kody.isEmpty());
+    EXPECT_TRUE(raporty.kody.isEmpty());
 
     // Cancelling the password window changes nothing at all.
     {
@@ -233,7 +232,7 @@ TEST_F(PlikiRysunku, NieudanyZapisZachowujeNazweIZmiany)
     blocker.close();
 
     EXPECT_FALSE(form->SaveDrawing(path));
-    EXPECT_EQ(kody, QStringList{ "U1.SD.1" });
+    EXPECT_EQ(raporty.kody, QStringList{ "U1.SD.1" });
     EXPECT_EQ(form->CurrentFileName(), path);
     EXPECT_TRUE(form->Modified());
     EXPECT_TRUE(form->windowTitle().startsWith('*'));
@@ -398,7 +397,7 @@ TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
     // Dragging the bar: one snapshot for the whole sweep.
     for (int position = 255; position >= 100; --position)
         panel->AdvTrackBar1->setValue(position);
-    QTest::qWait(150);
+    EXPECT_TRUE(taktikon::test::OdpalTimer(*panel, "TimerUstawParamMapy"));
     EXPECT_EQ(form->Historia().Pozycja(), 3);
     EXPECT_EQ(panel->Mapa().attribute("Opacity"), "100");
 
@@ -413,7 +412,7 @@ TEST_F(PlikiRysunku, MapaTlaWHistoriiZmian)
     EXPECT_TRUE(panel->Mapa().isNull());
     EXPECT_FALSE(panel->AdvTrackBar1->isEnabled());
     EXPECT_FALSE(panel->btnMapaUsun->isEnabled());
-    QTest::qWait(30);
+    taktikon::test::OdpalTimer(*panel, "TimerUstawParamMapy"); // a change waiting to be recorded, if any
     EXPECT_EQ(form->Historia().Pozycja(), 1);
 }
 
@@ -517,7 +516,7 @@ TEST_F(PlikiRysunku, ZleHasloInnegoPlikuNieZmieniaHaslaOtwartego)
     }
     EXPECT_EQ(form->CurrentFileName(), a);
     EXPECT_EQ(form->HasloDokumentu(), "abc");
-    EXPECT_TRUE(kody.isEmpty());
+    EXPECT_TRUE(raporty.kody.isEmpty());
 }
 
 TEST_F(PlikiRysunku, ZapisJakoBezHaslaZostawiaHasloOtwartego)

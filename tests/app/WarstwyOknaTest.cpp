@@ -69,7 +69,7 @@ protected:
 
 } // namespace
 
-TEST_F(WarstwyOkna, ANewDrawingHasACurrentLayerThatTakesDrops)
+TEST_F(WarstwyOkna, NowyRysunekMaAktualnaWarstwePrzyjmujacaUpuszczenia)
 {
     EXPECT_EQ(NazwaWarstwyEdytora(), "Warstwa 1");
     const QDomNode dropped = Upusc();
@@ -83,7 +83,7 @@ TEST_F(WarstwyOkna, ANewDrawingHasACurrentLayerThatTakesDrops)
     EXPECT_EQ(Edytor().AktualnaWarstwa().parentNode(), form->KorzenDokumentu());
 }
 
-TEST_F(WarstwyOkna, HiddenOrLockedLayersRefuseDrawing)
+TEST_F(WarstwyOkna, UkryteLubZablokowaneWarstwyOdmawiajaRysowania)
 {
     for (const int column : { TFrmWarstwy::kolWidoczna, TFrmWarstwy::kolZablokowana }) {
         QTest::mouseClick(Panel().SG1->viewport(), Qt::LeftButton, {}, Srodek(1, column));
@@ -99,7 +99,7 @@ TEST_F(WarstwyOkna, HiddenOrLockedLayersRefuseDrawing)
     EXPECT_TRUE(komunikaty.isEmpty());
 }
 
-TEST_F(WarstwyOkna, ComboBoxAndPanelChooseTheEditorsLayer)
+TEST_F(WarstwyOkna, ListaIPanelWybierajaWarstweEdytora)
 {
     QComboBox* combo = form->CBWarstwy();
     emit combo->activated(0);
@@ -113,7 +113,24 @@ TEST_F(WarstwyOkna, ComboBoxAndPanelChooseTheEditorsLayer)
     EXPECT_EQ(form->KorzenDokumentu().attribute("ALayer"), "Layer1");
 }
 
-TEST_F(WarstwyOkna, MoveToLayerWithoutSelectionChangesAndMarksNothing)
+// A click on an object of another layer makes its layer the current one,
+// in the panel and in the editor, and keeps the object selected.
+TEST_F(WarstwyOkna, KlikniecieObiektuPokazujeJegoWarstwe)
+{
+    const QDomNode dropped = Upusc();
+    ASSERT_FALSE(dropped.isNull());
+    emit form->CBWarstwy()->activated(0);
+    ASSERT_EQ(NazwaWarstwyEdytora(), "Tabelka");
+    TSesjaEdycji& s = Edytor().Sesja();
+    const QPoint punkt = s.Widok.RysunekNaEkran(s.Obszary.GraniceElementu(dropped)).center();
+    QTest::mouseClick(&Edytor(), Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(Edytor().Zaznaczone().Lista(), TListaWezlow { dropped });
+    EXPECT_EQ(Panel().AktualnyWiersz(), 1);
+    EXPECT_EQ(NazwaWarstwyEdytora(), "Warstwa 1");
+    EXPECT_EQ(form->CBWarstwy()->currentIndex(), 1);
+}
+
+TEST_F(WarstwyOkna, PrzeniesienieBezZaznaczeniaNicNieZmieniaINieZaznacza)
 {
     const int snapshots = form->Historia().Szczyt();
     form->MenuPrzeniesNaWarstwe()->actions()[0]->trigger();
@@ -122,7 +139,7 @@ TEST_F(WarstwyOkna, MoveToLayerWithoutSelectionChangesAndMarksNothing)
     EXPECT_EQ(form->windowTitle(), "Nowy01  -  Taktikon");
 }
 
-TEST_F(WarstwyOkna, MoveToLayerMovesTheSelectionWithOneSnapshot)
+TEST_F(WarstwyOkna, PrzeniesienieNaWarstwePrzenosiZaznaczenieZJednaMigawka)
 {
     // The object actions act while the editor has the focus.
     form->activateWindow();
@@ -142,7 +159,7 @@ TEST_F(WarstwyOkna, MoveToLayerMovesTheSelectionWithOneSnapshot)
     EXPECT_EQ(form->Historia().Szczyt(), snapshots + 2);
 }
 
-TEST_F(WarstwyOkna, TheLayerMenuRunsThePanel)
+TEST_F(WarstwyOkna, MenuWarstwaUruchamiaPanel)
 {
     form->Akcja("aWarstwaDodaj")->trigger();
     Panel().ZakonczEdycje();
@@ -166,7 +183,7 @@ TEST_F(WarstwyOkna, TheLayerMenuRunsThePanel)
     EXPECT_EQ(NazwaWarstwyEdytora(), "Warstwa 1");
 }
 
-TEST_F(WarstwyOkna, TypingTInANameTypesIt)
+TEST_F(WarstwyOkna, LiteraTWNazwieJestWpisywana)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

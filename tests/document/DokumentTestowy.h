@@ -1,10 +1,11 @@
 #pragma once
-// Small helpers for the document tests: documents from text, ids of a list
-// of nodes, and the reports raised while a check runs.
+// Small helpers for the document tests: the ids of nodes. Drawings from text
+// and the report catcher are the shared ones of the test support.
 
 #include "document/DrzewoXml.h"
 #include "document/Rysunek.h"
 #include "shared/TDM.h"
+#include "support/TestSupport.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -13,13 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace taktikon::test {
-
-inline QDomDocument dokument(const char* xml)
-{
-    QDomDocument document;
-    EXPECT_TRUE(Rysunek::ZTekstu(xml, document)) << xml;
-    return document;
-}
 
 inline QStringList idy(const TListaWezlow& nodes)
 {
@@ -37,19 +31,5 @@ inline QStringList idyDzieci(const QDomNode& node)
         ids << child.attribute("Id");
     return ids;
 }
-
-// Collects the codes of reports shown to the user while it lives.
-class ZapisRaportow {
-public:
-    ZapisRaportow()
-    {
-        TDMDziennik::UstawPokazOstrzezenie([this](const QString& code, const QString&) { kody << code; });
-    }
-    ~ZapisRaportow() { TDMDziennik::UstawPokazOstrzezenie({}); }
-    ZapisRaportow(const ZapisRaportow&) = delete;
-    ZapisRaportow& operator=(const ZapisRaportow&) = delete;
-
-    QStringList kody;
-};
 
 } // namespace taktikon::test

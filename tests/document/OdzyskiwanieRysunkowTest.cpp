@@ -7,6 +7,7 @@
 #include "support/Potomek.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -275,6 +276,32 @@ TEST_F(Odzyskiwanie, ZajetyFolderPomijany)
     EXPECT_TRUE(QFileInfo::exists(dead + "0000000003.xml"));
     held.Zwolnij();
     EXPECT_EQ(TOdzyskiwanie(folderUndo(), QString()).Rysunki().size(), 1);
+}
+
+// After a restart the dead copy's pid may belong to another program (here:
+// this test process itself); the free lock still shows the copy is gone.
+TEST_F(Odzyskiwanie, ZywyPidObcegoProgramuNieUkrywaRysunku)
+{
+    const QString dead = KopiaZabitaWTrakcie(CzteryZmianyIJednoCofniecie);
+    QString name = QDir(dead).dirName();
+    name = QString::number(QCoreApplication::applicationPid()) + name.mid(name.indexOf(u'-'));
+    ASSERT_TRUE(QDir(folderUndo()).rename(QDir(dead).dirName(), name));
+    TOdzyskiwanie odzysk(folderUndo(), QString());
+    ASSERT_EQ(odzysk.Rysunki().size(), 1);
+    EXPECT_EQ(odzysk.Rysunki().front().Migawka, 3);
+}
+
+// A new history's folder is locked before it shows under its real name, so a
+// copy scanning at that moment can never take it for an abandoned one.
+TEST_F(Odzyskiwanie, NowyFolderZablokowanyZanimWidoczny)
+{
+    THistoriaZmian historia(folderUndo());
+    ASSERT_FALSE(historia.Folder().isEmpty());
+    EXPECT_EQ(podfoldery(), QStringList { QDir(historia.Folder()).dirName() });
+    TBlokadaFolderu other;
+    EXPECT_FALSE(other.Zajmij(historia.Folder()));
+    EXPECT_TRUE(TOdzyskiwanie(folderUndo(), QString()).Rysunki().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(historia.Folder()));
 }
 
 // A copy that runs keeps its folder, whatever its description says.

@@ -2,7 +2,7 @@
 
 #include "document/Warstwy.h"
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(Warstwy, NowaWarstwaNadAktualnaAleNigdyNadTabelka)
 
 TEST(Warstwy, PustaNazwaLiczyDzieciKorzenia)
 {
-    QDomDocument document = dokument("<Taktikon LastId=\"7\"><Guides/><Layer Id=\"Layer0\"/><Map/></Taktikon>");
+    QDomDocument document = rysunek("<Taktikon LastId=\"7\"><Guides/><Layer Id=\"Layer0\"/><Map/></Taktikon>");
     const QDomElement added = Warstwy::DodajWarstwe(document.documentElement(), {}, "Layer0");
     EXPECT_EQ(added.attribute("Name"), "Warstwa 2");
     EXPECT_EQ(added.attribute("Id"), "Layer8");

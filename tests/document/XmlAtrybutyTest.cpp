@@ -4,7 +4,7 @@
 #include "document/Schemat.h"
 #include "support/TestSupport.h"
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 
 namespace {
 
@@ -13,9 +13,9 @@ const char* const Obiekt = R"(<Taktikon><Lines Id="Lines1" A="1" B="true" I="12"
 
 } // namespace
 
-TEST(XmlAtrybuty, ReadBoolIntFloatText)
+TEST(XmlAtrybuty, OdczytLogicznychCalkowitychRzeczywistychITekstu)
 {
-    const QDomDocument document = dokument(Obiekt);
+    const QDomDocument document = rysunek(Obiekt);
     const QDomNode node = document.documentElement().firstChild();
     struct BoolRow {
         const char* name;
@@ -56,9 +56,9 @@ TEST(XmlAtrybuty, ReadBoolIntFloatText)
     EXPECT_FALSE(TFunXML::HasAttributeNamed(node, "e"));
 }
 
-TEST(XmlAtrybuty, NullAndNonElementNodesGiveDefaults)
+TEST(XmlAtrybuty, PusteIInneNizElementWezlyDajaDomyslne)
 {
-    const QDomDocument document = dokument("<Taktikon><!--c--></Taktikon>");
+    const QDomDocument document = rysunek("<Taktikon><!--c--></Taktikon>");
     for (const QDomNode& node : { QDomNode(), document.documentElement().firstChild(), QDomNode(document) }) {
         EXPECT_EQ(TFunXML::ReadText(node, "Id", "d"), "d");
         EXPECT_TRUE(TFunXML::ReadBool(node, "Visible", true));
@@ -72,9 +72,9 @@ TEST(XmlAtrybuty, NullAndNonElementNodesGiveDefaults)
     }
 }
 
-TEST(XmlAtrybuty, SchemaDefaultsOfABareDocument)
+TEST(XmlAtrybuty, DomyslneSchematuGolegoDokumentu)
 {
-    const QDomDocument document = dokument("<Taktikon><Layer/><Lines/><Map/></Taktikon>");
+    const QDomDocument document = rysunek("<Taktikon><Layer/><Lines/><Map/></Taktikon>");
     const QDomElement root = document.documentElement();
     const QDomNode layer = root.firstChild();
     const QDomNode lines = layer.nextSibling();
@@ -95,10 +95,10 @@ TEST(XmlAtrybuty, SchemaDefaultsOfABareDocument)
     EXPECT_EQ(TFunXML::ReadFont(lines, Schemat::Font), (TFontDesc{ "", 10, 0 }));
 }
 
-TEST(XmlAtrybuty, WritersUseTheCodecTexts)
+TEST(XmlAtrybuty, ZapisUzywaTekstowKodekow)
 {
     taktikon::test::ScopedLocale polish{ QLocale(QLocale::Polish) };
-    QDomDocument document = dokument("<Taktikon><Text/></Taktikon>");
+    QDomDocument document = rysunek("<Taktikon><Text/></Taktikon>");
     const QDomElement text = document.documentElement().firstChildElement();
     TFunXML::WritePoint(text, Schemat::Pos, { 12.5f, -3.25f });
     TFunXML::WritePen(text, Schemat::Pen, { 0xFF000000, 1.5f, 1 });

@@ -6,16 +6,16 @@
 #include <QBuffer>
 #include <QDomCDATASection>
 
-using taktikon::test::dokument;
-using taktikon::test::ZapisRaportow;
+using taktikon::test::rysunek;
+using taktikon::test::Raporty;
 
-TEST(XmlCData, BytesRoundTripThroughOneCDataSection)
+TEST(XmlCData, BajtyTamIZPowrotemPrzezJednaSekcjeCData)
 {
     QByteArray everyByte;
     for (int i = 0; i < 256; ++i)
         everyByte += char(i);
     for (const QByteArray& bytes : { QByteArray(), QByteArray("a"), QByteArray("ab"), everyByte }) {
-        QDomDocument document = dokument("<Taktikon><Map><old/>text<![CDATA[b2xk]]></Map></Taktikon>");
+        QDomDocument document = rysunek("<Taktikon><Map><old/>text<![CDATA[b2xk]]></Map></Taktikon>");
         const QDomNode map = document.documentElement().firstChild();
         ASSERT_TRUE(TFunXML::WriteCDataStream(document, map, bytes));
         ASSERT_EQ(map.childNodes().count(), 1);
@@ -30,7 +30,7 @@ TEST(XmlCData, BytesRoundTripThroughOneCDataSection)
     }
 }
 
-TEST(XmlCData, PictureSurvivesSavingAndLoading)
+TEST(XmlCData, ObrazPrzetrwaZapisIOdczyt)
 {
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(qRgba(10, 20, 30, 255));
@@ -39,19 +39,19 @@ TEST(XmlCData, PictureSurvivesSavingAndLoading)
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(image.save(&buffer, "PNG"));
 
-    QDomDocument document = dokument("<Taktikon><Map/></Taktikon>");
+    QDomDocument document = rysunek("<Taktikon><Map/></Taktikon>");
     ASSERT_TRUE(TFunXML::WriteCDataStream(document, document.documentElement().firstChild(), png));
-    QDomDocument loaded = dokument(Rysunek::DoTekstu(document));
+    QDomDocument loaded = rysunek(Rysunek::DoTekstu(document));
     const QImage read = TFunXML::ReadCDataImage(loaded.documentElement().firstChild());
     EXPECT_EQ(read.size(), QSize(3, 2));
     EXPECT_EQ(read.pixel(1, 1), qRgba(10, 20, 30, 255));
 }
 
-TEST(XmlCData, FailuresAreReportedWithTheirCodes)
+TEST(XmlCData, BledyZglaszaneZeSwoimiKodami)
 {
-    QDomDocument document = dokument("<Taktikon><Map><![CDATA[not base64!]]></Map><Map/><Map>ŁĄ</Map></Taktikon>");
+    QDomDocument document = rysunek("<Taktikon><Map><![CDATA[not base64!]]></Map><Map/><Map>ŁĄ</Map></Taktikon>");
     const QDomNode damaged = document.documentElement().firstChild();
-    ZapisRaportow raporty;
+    Raporty raporty;
     QByteArray bytes = "stale";
     EXPECT_FALSE(TFunXML::ReadCDataStream(damaged, bytes));
     EXPECT_TRUE(bytes.isEmpty());
@@ -71,7 +71,7 @@ TEST(XmlCData, FailuresAreReportedWithTheirCodes)
     EXPECT_EQ(raporty.kody, QStringList({ "FXML.ZCDATA.595", "FXML.ZCDATA.595" }));
 }
 
-TEST(FunCData, DecodeAcceptsLineBreaksOnly)
+TEST(FunCData, DekodowaniePrzyjmujeTylkoZnakiNowejLinii)
 {
     QByteArray out;
     EXPECT_TRUE(TFunCData::Decode("YWJj\r\nZGVm\n", out));

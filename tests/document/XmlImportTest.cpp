@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 using taktikon::test::idyDzieci;
 
 namespace {
@@ -29,11 +29,11 @@ int numerId(const QString& id)
 
 } // namespace
 
-TEST(XmlImport, ImportNodeCopiesTheTreeAndKeepsIds)
+TEST(XmlImport, ImportWezlaKopiujeDrzewoIZachowujeId)
 {
-    QDomDocument source = dokument(R"(<Other><Group Id="G" XIndex="7"><!--c--><Lines Id="A" Points="1;2,3;4">
+    QDomDocument source = rysunek(R"(<Other><Group Id="G" XIndex="7"><!--c--><Lines Id="A" Points="1;2,3;4">
         </Lines><Map><![CDATA[QUJD]]></Map></Group></Other>)");
-    QDomDocument document = dokument(R"(<Taktikon LastId="5"><Layer Id="L"><Text Id="T"/><!--x--></Layer></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="5"><Layer Id="L"><Text Id="T"/><!--x--></Layer></Taktikon>)");
     const QDomNode layer = document.documentElement().firstChild();
     const QDomElement copy = TFunXML::ImportNode(document, layer, source.documentElement().firstChild());
     ASSERT_FALSE(copy.isNull());
@@ -48,9 +48,9 @@ TEST(XmlImport, ImportNodeCopiesTheTreeAndKeepsIds)
     EXPECT_TRUE(TFunXML::ImportNode(document, source.documentElement(), layer).isNull());
 }
 
-TEST(XmlImport, AssignNewIdsInDocumentOrder)
+TEST(XmlImport, NoweIdWKolejnosciDokumentu)
 {
-    QDomDocument document = dokument(R"(<Taktikon LastId="9"><Layer Id="L"><Group Id="G"><Lines Id="A"/>
+    QDomDocument document = rysunek(R"(<Taktikon LastId="9"><Layer Id="L"><Group Id="G"><Lines Id="A"/>
         <Group Id="H"><Arc Id="B"/></Group></Group></Layer></Taktikon>)");
     const QDomElement root = document.documentElement();
     const QDomNode group = TFunXML::FindById(root, "G");
@@ -61,7 +61,7 @@ TEST(XmlImport, AssignNewIdsInDocumentOrder)
     EXPECT_EQ(root.attribute("LastId"), "13");
 }
 
-TEST(XmlImport, InsertComponentFileMakesOneGroupWithFreshIds)
+TEST(XmlImport, WstawienieKomponentuTworzyJednaGrupeZNowymiId)
 {
     const QString path = zapiszPlik("Komponent.xqxc", R"(<?xml version="1.0" encoding="utf-8"?>
 <!--Created by: Taktikon-->
@@ -72,7 +72,7 @@ TEST(XmlImport, InsertComponentFileMakesOneGroupWithFreshIds)
   <Text Id="Text4" Text="Gaśnica"/>
 </Taktikon>
 )");
-    QDomDocument document = dokument(R"(<Taktikon LastId="7"><Layer Id="Layer0"/></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="7"><Layer Id="Layer0"/></Taktikon>)");
     const QDomNode layer = document.documentElement().firstChild();
     QString blad;
     const QDomElement group = TFunXML::InsertComponentFile(document, layer, path, &blad);
@@ -86,10 +86,10 @@ TEST(XmlImport, InsertComponentFileMakesOneGroupWithFreshIds)
     EXPECT_EQ(document.documentElement().attribute("LastId"), "10");
 }
 
-TEST(XmlImport, DamagedComponentLeavesTheDocumentUnchanged)
+TEST(XmlImport, UszkodzonyKomponentZostawiaDokumentBezZmian)
 {
     const QString damaged = zapiszPlik("Uszkodzony.xqxc", "<Taktikon><Lines Id=\"Lines1\"><Text></Taktikon>");
-    QDomDocument document = dokument(R"(<Taktikon LastId="7"><Layer Id="Layer0"><Lines Id="Lines3"/></Layer></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="7"><Layer Id="Layer0"><Lines Id="Lines3"/></Layer></Taktikon>)");
     const QByteArray before = Rysunek::DoTekstu(document);
     const QDomNode layer = document.documentElement().firstChild();
     for (const QString& path : { damaged, taktikon::test::dataDir() + "/Brak.xqxc" }) {

@@ -2,12 +2,12 @@
 
 #include "document/FunXML.h"
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 using taktikon::test::idy;
 
-TEST(XmlKolekcje, CollectVisibleShapesTakesGroupsWholeAndSkipsHidden)
+TEST(XmlKolekcje, WidoczneKsztaltyBioraGrupyWCalosciIPomijajaUkryte)
 {
-    const QDomDocument document = dokument(R"(<Taktikon><Guides><Guide Id="g"/></Guides>
+    const QDomDocument document = rysunek(R"(<Taktikon><Guides><Guide Id="g"/></Guides>
         <Layer Id="L0"><Lines Id="A"/><Text Id="B" Visible="0"/><Group Id="G"><Arc Id="C"/></Group></Layer>
         <Layer Id="L1" Visible="0"><Curve Id="D"/></Layer>
         <Layer Id="L2" Visible="1" Blocked="1"><Other Id="X"><Curve Id="E"/></Other><Group Id="H" Visible="false"/></Layer>
@@ -33,7 +33,7 @@ TVGPointF punkty(const TListaPunktow& list)
 
 } // namespace
 
-TEST(XmlKolekcje, SnapPointsOfLinesAddSideMiddles)
+TEST(XmlKolekcje, PunktyPrzyciaganiaLiniiDodajaSrodkiBokow)
 {
     struct Row {
         const char* element;
@@ -54,16 +54,16 @@ TEST(XmlKolekcje, SnapPointsOfLinesAddSideMiddles)
         { R"(<Lines Points="0;0,2;0" Visible="0"/>)", {} },
     };
     for (const Row& row : rows) {
-        const QDomDocument document = taktikon::test::dokument(QByteArray("<Layer>") + row.element + "</Layer>");
+        const QDomDocument document = taktikon::test::rysunek(QByteArray("<Layer>") + row.element + "</Layer>");
         TListaPunktow list;
         TFunXML::CollectSnapPoints(document.documentElement(), {}, list);
         EXPECT_EQ(punkty(list), row.expected) << row.element;
     }
 }
 
-TEST(XmlKolekcje, SnapPointsSkipExcludedAndHiddenSubtrees)
+TEST(XmlKolekcje, PunktyPrzyciaganiaPomijajaWykluczoneIUkrytePoddrzewa)
 {
-    const QDomDocument document = dokument(R"(<Taktikon><Guides><Guide Pos="9;9"/></Guides>
+    const QDomDocument document = rysunek(R"(<Taktikon><Guides><Guide Pos="9;9"/></Guides>
         <Layer Id="L0"><Text Id="A" Pos="1;1"/><Group Id="G"><Text Id="B" Pos="2;2"/></Group></Layer>
         <Layer Id="L1" Visible="0"><Text Id="C" Pos="3;3"/></Layer>
         <Layer Id="L2"><Text Id="D" Pos="4;4"/><Text Id="E" Pos="5;5"/></Layer></Taktikon>)");

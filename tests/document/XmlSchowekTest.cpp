@@ -7,10 +7,10 @@
 #include <QMimeData>
 #include <QSet>
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 using taktikon::test::idy;
 using taktikon::test::idyDzieci;
-using taktikon::test::ZapisRaportow;
+using taktikon::test::Raporty;
 
 namespace {
 
@@ -30,9 +30,9 @@ QStringList wszystkieIdy(const QDomNode& node)
 
 } // namespace
 
-TEST(XmlSchowek, CopyPutsTheSameFragmentUnderBothFormats)
+TEST(XmlSchowek, KopiowanieZapisujeTenSamFragmentWObuFormatach)
 {
-    const QDomDocument source = dokument(Zrodlo);
+    const QDomDocument source = rysunek(Zrodlo);
     const QDomNode root = source.documentElement();
     TFunXML::CopyNodesToClipboard({ TFunXML::FindById(root, "Lines1"), TFunXML::FindById(root, "Text4") });
     ASSERT_TRUE(TFunXML::ClipboardHasDrawing());
@@ -46,13 +46,13 @@ TEST(XmlSchowek, CopyPutsTheSameFragmentUnderBothFormats)
     EXPECT_FALSE(TFunXML::ClipboardHasDrawing());
 }
 
-TEST(XmlSchowek, PasteTwiceGivesFreshIdsAboveLastId)
+TEST(XmlSchowek, PodwojneWklejenieDajeNoweIdPowyzejLastId)
 {
-    const QDomDocument source = dokument(Zrodlo);
+    const QDomDocument source = rysunek(Zrodlo);
     const QDomNode sourceRoot = source.documentElement();
     TFunXML::CopyNodesToClipboard({ TFunXML::FindById(sourceRoot, "Lines1"), TFunXML::FindById(sourceRoot, "Group2") });
 
-    QDomDocument document = dokument(R"(<Taktikon LastId="3"><Layer Id="Layer0"><Lines Id="Lines1"/></Layer></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="3"><Layer Id="Layer0"><Lines Id="Lines1"/></Layer></Taktikon>)");
     const QDomElement root = document.documentElement();
     const QDomNode layer = root.firstChild();
     TListaWezlow pasted;
@@ -70,28 +70,28 @@ TEST(XmlSchowek, PasteTwiceGivesFreshIdsAboveLastId)
         EXPECT_EQ(node.parentNode(), layer);
 }
 
-TEST(XmlSchowek, EmptyCopyPastesNothing)
+TEST(XmlSchowek, PustaKopiaNicNieWkleja)
 {
     TFunXML::CopyNodesToClipboard({});
     EXPECT_TRUE(TFunXML::ClipboardHasDrawing());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "<QXClipboard/>");
-    QDomDocument document = dokument(R"(<Taktikon LastId="3"><Layer Id="Layer0"/></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="3"><Layer Id="Layer0"/></Taktikon>)");
     TListaWezlow pasted;
     EXPECT_TRUE(TFunXML::PasteNodesFromClipboard(document, document.documentElement().firstChild(), pasted));
     EXPECT_TRUE(pasted.isEmpty());
     EXPECT_EQ(document.documentElement().attribute("LastId"), "3");
 }
 
-TEST(XmlSchowek, BadClipboardXmlIsReportedAndImportsNothing)
+TEST(XmlSchowek, ZlyXmlSchowkaZgloszonyINicNieImportuje)
 {
     for (const QByteArray& text : { QByteArray("<QXClipboard><Lines Id=\"A\"></QXClipboard>"), QByteArray("tekst"),
                                     QByteArray() }) {
         auto* data = new QMimeData;
         data->setData("Taktikon.XML", text);
         QGuiApplication::clipboard()->setMimeData(data);
-        QDomDocument document = dokument(R"(<Taktikon LastId="3"><Layer Id="Layer0"/></Taktikon>)");
+        QDomDocument document = rysunek(R"(<Taktikon LastId="3"><Layer Id="Layer0"/></Taktikon>)");
         const QByteArray before = Rysunek::DoTekstu(document);
-        ZapisRaportow raporty;
+        Raporty raporty;
         TListaWezlow pasted;
         EXPECT_FALSE(TFunXML::PasteNodesFromClipboard(document, document.documentElement().firstChild(), pasted));
         EXPECT_TRUE(pasted.isEmpty());

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 using taktikon::test::idyDzieci;
 
 namespace {
@@ -18,9 +18,9 @@ QDomNode wezel(const QDomDocument& document, const QString& id)
 
 } // namespace
 
-TEST(XmlStruktura, NewIdSharesOneCounter)
+TEST(XmlStruktura, NoweIdMaJedenLicznik)
 {
-    QDomDocument document = dokument("<Taktikon/>");
+    QDomDocument document = rysunek("<Taktikon/>");
     const QDomElement root = document.documentElement();
     EXPECT_EQ(TFunXML::NewId(root, "Layer"), "Layer0");
     EXPECT_EQ(root.attribute("LastId"), "0");
@@ -36,7 +36,7 @@ TEST(XmlStruktura, NewIdSharesOneCounter)
     EXPECT_EQ(TFunXML::NewId(root, "Lines"), "Lines2147483649");
 }
 
-TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
+TEST(XmlStruktura, PrzesuniecieWsrodRodzenstwaZwracaWezelWDrzewie)
 {
     const auto by = [](int delta) { return [delta](const QDomNode& n) { return TFunXML::MoveNodeBy(n, delta); }; };
     const auto toEdge = [](bool first) { return [first](const QDomNode& n) { return TFunXML::MoveNodeToEdge(n, first); }; };
@@ -56,7 +56,7 @@ TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
         { "B", "to first", toEdge(true), { "B", "A", "C" } },
     };
     for (const Row& row : rows) {
-        const QDomDocument document = dokument(Warstwa);
+        const QDomDocument document = rysunek(Warstwa);
         const QDomNode layer = wezel(document, "L");
         const QDomNode moved = row.apply(wezel(document, row.id));
         EXPECT_EQ(idyDzieci(layer), row.order) << row.id << " " << row.move;
@@ -65,18 +65,18 @@ TEST(XmlStruktura, SiblingMovesReturnTheNodeInTheTree)
     }
 }
 
-TEST(XmlStruktura, MoveNodeByCountsElementsOnly)
+TEST(XmlStruktura, PrzesuniecieLiczyTylkoElementy)
 {
     const QDomDocument document =
-        dokument(R"(<Taktikon><Layer Id="L"><Lines Id="A"/><!--x--><Lines Id="B"/><!--y--></Layer></Taktikon>)");
+        rysunek(R"(<Taktikon><Layer Id="L"><Lines Id="A"/><!--x--><Lines Id="B"/><!--y--></Layer></Taktikon>)");
     TFunXML::MoveNodeBy(wezel(document, "A"), 1);
     EXPECT_EQ(idyDzieci(wezel(document, "L")), QStringList({ "B", "A" }));
     EXPECT_EQ(wezel(document, "L").childNodes().count(), 2);
 }
 
-TEST(XmlStruktura, MoveNodeInto)
+TEST(XmlStruktura, PrzeniesienieDoRodzica)
 {
-    const QDomDocument document = dokument(
+    const QDomDocument document = rysunek(
         R"(<Taktikon><Layer Id="L"><Lines Id="A"/><Group Id="G"><Arc Id="H"/></Group></Layer><Layer Id="M"/></Taktikon>)");
     const QDomNode moved = TFunXML::MoveNodeInto(wezel(document, "A"), wezel(document, "G"));
     EXPECT_EQ(moved.parentNode(), wezel(document, "G"));
@@ -93,9 +93,9 @@ TEST(XmlStruktura, MoveNodeInto)
     EXPECT_TRUE(idyDzieci(wezel(document, "L")).isEmpty());
 }
 
-TEST(XmlStruktura, PruneAndDelete)
+TEST(XmlStruktura, PrzycinanieIUsuwanie)
 {
-    QDomDocument document = dokument("<Map><!--c--><?pi x?><![CDATA[QUJD]]><Lines/></Map>");
+    QDomDocument document = rysunek("<Map><!--c--><?pi x?><![CDATA[QUJD]]><Lines/></Map>");
     QDomElement map = document.documentElement();
     map.appendChild(document.createTextNode("  \n"));
     TFunXML::PruneNonElements(map);
@@ -109,7 +109,7 @@ TEST(XmlStruktura, PruneAndDelete)
     EXPECT_FALSE(TFunXML::DeleteNode(document.createElement("Loose")));
 }
 
-TEST(XmlStruktura, RemoveIfEmptyText)
+TEST(XmlStruktura, UsuniecieGdyPustyTekst)
 {
     struct Row {
         const char* element;
@@ -121,16 +121,16 @@ TEST(XmlStruktura, RemoveIfEmptyText)
         { R"(<Lines Id="T" Text=""/>)", false },
     };
     for (const Row& row : rows) {
-        const QDomDocument document = dokument(QByteArray("<Layer>") + row.element + "</Layer>");
+        const QDomDocument document = rysunek(QByteArray("<Layer>") + row.element + "</Layer>");
         EXPECT_EQ(TFunXML::RemoveIfEmptyText(document.documentElement().firstChild()), row.removed) << row.element;
         EXPECT_EQ(document.documentElement().hasChildNodes(), !row.removed);
     }
     EXPECT_FALSE(TFunXML::RemoveIfEmptyText(QDomNode()));
 }
 
-TEST(XmlStruktura, RenumberXIndexInPreOrder)
+TEST(XmlStruktura, NumeracjaXIndexWPorzadkuWzdluznym)
 {
-    QDomDocument document = dokument(R"(<Taktikon><Guides><Guide Id="g"/></Guides><Layer Id="L"><Group Id="G">
+    QDomDocument document = rysunek(R"(<Taktikon><Guides><Guide Id="g"/></Guides><Layer Id="L"><Group Id="G">
         <Lines Id="A"/><![CDATA[x]]><Group Id="H"><Arc Id="B"/></Group></Group><Text Id="C"/></Layer></Taktikon>)");
     const QDomElement root = document.documentElement();
     TFunXML::RenumberXIndex(root);

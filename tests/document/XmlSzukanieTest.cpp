@@ -2,7 +2,7 @@
 
 #include "document/FunXML.h"
 
-using taktikon::test::dokument;
+using taktikon::test::rysunek;
 
 namespace {
 
@@ -11,9 +11,9 @@ const char* const Zagniezdzony = R"(<Taktikon><Guides/><Layer Id="L0"/><Layer Id
 
 } // namespace
 
-TEST(XmlSzukanie, FindOutermostThroughNestedGroups)
+TEST(XmlSzukanie, NajbardziejZewnetrznyPrzezZagniezdzoneGrupy)
 {
-    const QDomDocument document = dokument(Zagniezdzony);
+    const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
     const QDomNode lines = TFunXML::FindById(root, "A");
     struct Row {
@@ -26,9 +26,9 @@ TEST(XmlSzukanie, FindOutermostThroughNestedGroups)
     EXPECT_TRUE(TFunXML::FindOutermost(QDomNode(), "Layer").isNull());
 }
 
-TEST(XmlSzukanie, FindByIdAndIndex)
+TEST(XmlSzukanie, SzukaniePoIdIIndeks)
 {
-    const QDomDocument document = dokument(Zagniezdzony);
+    const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
     const QDomNode first = TFunXML::FindById(root, "A");
     EXPECT_EQ(first, TFunXML::FindById(root, "G2").firstChild());
@@ -46,9 +46,9 @@ TEST(XmlSzukanie, FindByIdAndIndex)
         EXPECT_EQ(TFunXML::IndexById(root, row.id), row.index) << row.id;
 }
 
-TEST(XmlSzukanie, FindChild)
+TEST(XmlSzukanie, SzukanieDziecka)
 {
-    const QDomDocument document = dokument(Zagniezdzony);
+    const QDomDocument document = rysunek(Zagniezdzony);
     const QDomNode root = document.documentElement();
     EXPECT_EQ(TFunXML::FindChild(root, "Layer").toElement().attribute("Id"), "L0");
     EXPECT_EQ(TFunXML::FindChild(root, "Guides").nodeName(), "Guides");

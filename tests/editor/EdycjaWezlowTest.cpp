@@ -1,5 +1,5 @@
 // Node editing with the selection tool, and the scale-to click.
-#include "PomocEdytora.h"
+#include "RamkaZRysunkiem.h"
 #include "shared/Punkty.h"
 
 #include <QApplication>

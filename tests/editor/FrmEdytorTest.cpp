@@ -1,6 +1,6 @@
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "render/FunGDI.h"
 #include "support/TestSupport.h"
 
@@ -85,7 +85,7 @@ constexpr const char* Prostokat100x50 = R"(<Taktikon LastId="1"><Guides/><Layer 
     <Lines Id="Lines1" Points="0;0,100;0,100;50,0;50" Closed="1" Fill="FF0000FF"
            Pen="Color=000000FF;Width=0;DashStyle=0"/></Layer></Taktikon>)";
 
-TEST_F(Edytor, FittingASmallDrawingCapsTheZoomAndCentres)
+TEST_F(Edytor, DopasowanieMalegoRysunkuOgraniczaPowiekszenieIWysrodkowuje)
 {
     Podlacz(Prostokat100x50);
     EXPECT_FLOAT_EQ(ramka.Widok().Skala(), 2.0f);
@@ -93,7 +93,7 @@ TEST_F(Edytor, FittingASmallDrawingCapsTheZoomAndCentres)
     EXPECT_TRUE(ramka.isVisible());
 }
 
-TEST_F(Edytor, FittingAnEmptyDrawingResetsTheView)
+TEST_F(Edytor, DopasowaniePustegoRysunkuResetujeWidok)
 {
     Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0"/></Taktikon>)");
     ramka.Powieksz(QPoint(10, 10), 1, true);
@@ -102,7 +102,7 @@ TEST_F(Edytor, FittingAnEmptyDrawingResetsTheView)
     EXPECT_EQ(ramka.Widok().Przesuniecie(), QPoint(0, 0));
 }
 
-TEST_F(Edytor, TheMapWidensTheFit)
+TEST_F(Edytor, MapaPoszerzaDopasowanie)
 {
     Podlacz(Prostokat100x50);
     QImage obraz(400, 300, QImage::Format_RGB32);
@@ -130,7 +130,7 @@ TEST_F(Edytor, TheMapWidensTheFit)
     EXPECT_TRUE(dokument.documentElement().firstChildElement("Map").isNull());
 }
 
-TEST_F(Edytor, WheelZoomsAboutTheMouseAndStopsAtTheBounds)
+TEST_F(Edytor, KolkoPowiekszaWokolMyszyIZatrzymujeSieNaGranicach)
 {
     Podlacz(Prostokat100x50);
     const QPoint mysz(317, 211);
@@ -152,7 +152,7 @@ TEST_F(Edytor, WheelZoomsAboutTheMouseAndStopsAtTheBounds)
     EXPECT_FLOAT_EQ(ramka.Widok().Skala(), 0.01f);
 }
 
-TEST_F(Edytor, RightButtonPansBeyondTheThreshold)
+TEST_F(Edytor, PrawyPrzyciskPrzesuwaPozaProgiem)
 {
     Podlacz(Prostokat100x50);
     const QPoint start = ramka.Widok().Przesuniecie();
@@ -169,7 +169,7 @@ TEST_F(Edytor, RightButtonPansBeyondTheThreshold)
     EXPECT_EQ(ramka.Widok().Przesuniecie(), start + QPoint(40, 0));
 }
 
-TEST_F(Edytor, MouseMovesReportTheDrawingPosition)
+TEST_F(Edytor, RuchyMyszyPodajaPozycjeNaRysunku)
 {
     Podlacz(Prostokat100x50);
     Mysz(QEvent::MouseMove, QPoint(401, 253), Qt::NoButton, Qt::NoButton);
@@ -189,7 +189,7 @@ public:
     }
 };
 
-TEST_F(Edytor, EveryCommandRepaintsAndUnknownOnesAreReported)
+TEST_F(Edytor, KazdePolecenieOdswiezaANieznaneSaZglaszane)
 {
     Podlacz(Prostokat100x50);
     LicznikMalowan licznik;
@@ -222,7 +222,7 @@ TEST_F(Edytor, EveryCommandRepaintsAndUnknownOnesAreReported)
     ramka.removeEventFilter(&licznik);
 }
 
-TEST_F(Edytor, TheCommandTableNamesEveryCommand)
+TEST_F(Edytor, TabelaPolecenWymieniaKazdePolecenie)
 {
     const QStringList wszystkie { "BudujPunktyPrzyciagania", "GenerujAktualne", "ZaznaczWszystko", "PrzerwijRysowanie",
                                   "PrzeladujObraz", "LiczbaSegmentow", "EdycjaObiektu", "WlasciwosciObiektu",
@@ -231,7 +231,7 @@ TEST_F(Edytor, TheCommandTableNamesEveryCommand)
     EXPECT_EQ(ramka.NazwyPolecen(), wszystkie);
 }
 
-TEST_F(Edytor, SelectAllTellsTheHost)
+TEST_F(Edytor, ZaznaczWszystkoPowiadamiaGospodarza)
 {
     Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0"><Lines Id="a" Points="0;0,10;10"/>
         <Lines Id="b" Points="5;5,20;20"/></Layer></Taktikon>)");
@@ -245,7 +245,7 @@ TEST_F(Edytor, SelectAllTellsTheHost)
     EXPECT_EQ(ramka.ZakresDo(), 5);
 }
 
-TEST_F(Edytor, RemovingAllGuidesMarksTheDrawingChanged)
+TEST_F(Edytor, UsuniecieWszystkichProwadnicZmieniaRysunek)
 {
     Podlacz(R"(<Taktikon><Guides><Guide Id="g1" Pos="1;1" Angle="0"/><Guide Id="g2" Pos="5;5" Angle="90"/>
         </Guides><Layer Id="Layer0"/></Taktikon>)");
@@ -255,7 +255,7 @@ TEST_F(Edytor, RemovingAllGuidesMarksTheDrawingChanged)
     EXPECT_EQ(Nazwy(), QStringList { "ZmianyNaTRUE" });
 }
 
-TEST_F(Edytor, StyleWindowCallback)
+TEST_F(Edytor, WywolanieOknaStylu)
 {
     Podlacz(Prostokat100x50);
     ramka.Polecenie("ZaznaczWszystko");
@@ -267,7 +267,7 @@ TEST_F(Edytor, StyleWindowCallback)
     EXPECT_EQ(Nazwy(), QStringList { "ZmianyNaTRUE" });
 }
 
-TEST_F(Edytor, DroppedComponentsAreLaidOutFromTheDropPoint)
+TEST_F(Edytor, UpuszczoneKomponentyUkladaneOdPunktuUpuszczenia)
 {
     const QString a = Plik("a.xqxc", R"(<Taktikon><Lines Id="x" Points="0;0,100;0,100;40,0;40" Closed="1" Fill="FF0000FF"/></Taktikon>)");
     const QString b = Plik("b.xqxc", R"(<Taktikon><Lines Id="y" Points="7;3,67;3,67;63,7;63" Closed="1"/></Taktikon>)");
@@ -287,7 +287,7 @@ TEST_F(Edytor, DroppedComponentsAreLaidOutFromTheDropPoint)
     EXPECT_EQ(dokument.documentElement().firstChildElement("Layer").childNodes().size(), 2);
 }
 
-TEST_F(Edytor, DropsOnAHiddenOrBlockedLayerAreRefused)
+TEST_F(Edytor, UpuszczenieNaUkrytaLubZablokowanaWarstweOdrzucone)
 {
     const QString a = Plik("a.xqxc", R"(<Taktikon><Lines Id="x" Points="0;0,10;10"/></Taktikon>)");
     for (const char* warstwa : { R"(Visible="0")", R"(Blocked="1")" }) {
@@ -303,7 +303,7 @@ TEST_F(Edytor, DropsOnAHiddenOrBlockedLayerAreRefused)
     }
 }
 
-TEST_F(Edytor, PaintsDuringADragDrawOnlyTheActiveBand)
+TEST_F(Edytor, MalowanieWTrakciePrzeciaganiaRysujeTylkoAktywnePasmo)
 {
     Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0">
         <Lines Id="a" Points="0;0,100;0,100;100,0;100" Closed="1" Fill="FF0000FF"/>
@@ -330,7 +330,7 @@ TEST_F(Edytor, PaintsDuringADragDrawOnlyTheActiveBand)
     EXPECT_EQ(QColor(obraz.pixel(w.RysunekNaEkran(TGPPointF { 450, 50 }))), QColor(Qt::blue));
 }
 
-TEST_F(Edytor, TheActiveBandFollowsItsObjectsBetweenRebuilds)
+TEST_F(Edytor, AktywnePasmoNadazaZaSwoimiObiektamiMiedzyPrzebudowami)
 {
     Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0">
         <Lines Id="a" XIndex="3" Points="0;0,100;0,100;100,0;100" Closed="1" Fill="FF0000FF"/>
@@ -356,7 +356,7 @@ TEST_F(Edytor, TheActiveBandFollowsItsObjectsBetweenRebuilds)
     EXPECT_EQ(ramka.Pasma().LiczbaPrzebudowan(), przebudowy);
 }
 
-TEST_F(Edytor, QueriesFollowTheSelection)
+TEST_F(Edytor, ZapytaniaNadazajaZaZaznaczeniem)
 {
     Podlacz(R"(<Taktikon><Guides/><Layer Id="Layer0"><Group Id="g"><Lines Id="a" Points="0;0,10;10"/></Group>
         </Layer></Taktikon>)");
@@ -368,7 +368,7 @@ TEST_F(Edytor, QueriesFollowTheSelection)
     EXPECT_TRUE(ramka.AktualnyToGrupa());
 }
 
-TEST_F(Edytor, FocusChangesTellTheHost)
+TEST_F(Edytor, ZmianaFokusuPowiadamiaGospodarza)
 {
     Podlacz(Prostokat100x50);
     powiadomienia.clear();

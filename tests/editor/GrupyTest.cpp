@@ -1,5 +1,5 @@
 // Grouping, ungrouping, entering and leaving groups in the editor.
-#include "PomocEdytora.h"
+#include "RamkaZRysunkiem.h"
 #include "editor/Grupy.h"
 #include "editor/Pasma.h"
 

@@ -14,7 +14,7 @@ protected:
     int zgloszenia = 0;
 };
 
-TEST_F(KanalZmian, ACommittedChangeIsToldOnce)
+TEST_F(KanalZmian, ZatwierdzonaZmianaZglaszanaRaz)
 {
     {
         TZmiana zmiana(kanal);
@@ -26,7 +26,7 @@ TEST_F(KanalZmian, ACommittedChangeIsToldOnce)
     EXPECT_EQ(kanal.Zgloszone(), 1);
 }
 
-TEST_F(KanalZmian, AChangeLeftUncommittedIsNotTold)
+TEST_F(KanalZmian, NiezatwierdzonaZmianaNieZglaszana)
 {
     {
         TZmiana zmiana(kanal);
@@ -35,7 +35,7 @@ TEST_F(KanalZmian, AChangeLeftUncommittedIsNotTold)
     EXPECT_EQ(kanal.Otwarte(), 0);
 }
 
-TEST_F(KanalZmian, NestedChangesAreToldOnceWhenTheOutermostCloses)
+TEST_F(KanalZmian, ZagniezdzoneZmianyZglaszaneRazPoZamknieciuZewnetrznej)
 {
     // Committed inner levels, one-step changes and an uncommitted outer
     // level: each case makes exactly one notification or none.
@@ -72,7 +72,7 @@ TEST_F(KanalZmian, NestedChangesAreToldOnceWhenTheOutermostCloses)
     }
 }
 
-TEST_F(KanalZmian, ChangesOneAfterAnotherAreToldEach)
+TEST_F(KanalZmian, KolejneZmianyZglaszaneKazdaOsobno)
 {
     kanal.Zmieniono();
     {

@@ -1,6 +1,6 @@
 // The stacking order of the selection: one place up or down, to the top
 // or the bottom.
-#include "PomocEdytora.h"
+#include "RamkaZRysunkiem.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // everywhere, and a set one looks alike on the canvas and in an export.
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/MapaTla.h"
 #include "render/FunGDI.h"
 #include "support/TestSupport.h"
@@ -81,7 +81,7 @@ const struct {
     QPoint punkt;
 } Probki[] = { { "left half", { 50, 75 } }, { "right half", { 150, 75 } }, { "beyond the map", { 250, 180 } } };
 
-TEST_F(MapaNaPlotnie, AMapWithoutVisibilityOrOpacityIsDrawnNowhere)
+TEST_F(MapaNaPlotnie, MapaBezWidocznosciIKryciaNigdzieNieRysowana)
 {
     const struct {
         const char* widoczna;
@@ -98,7 +98,7 @@ TEST_F(MapaNaPlotnie, AMapWithoutVisibilityOrOpacityIsDrawnNowhere)
     }
 }
 
-TEST_F(MapaNaPlotnie, ASetMapLooksAlikeOnTheCanvasAndInAnExport)
+TEST_F(MapaNaPlotnie, UstawionaMapaTakaSamaNaPlotnieIWEksporcie)
 {
     for (const char* krycie : { "255", "128" }) {
         UstawAtrybuty("1", krycie);

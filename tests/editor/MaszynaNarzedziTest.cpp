@@ -1,6 +1,6 @@
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "app/TabelaAkcji.h"
 #include "editor/Kanal.h"
 #include "editor/StanDwaKlikniecia.h"
@@ -119,7 +119,7 @@ protected:
     QStringList powiadomienia;
 };
 
-TEST_F(Narzedzia, TheTableKnowsEveryToolOfTheHostAndStartsWithSelection)
+TEST_F(Narzedzia, TabelaZnaKazdeNarzedzieGospodarzaIZaczynaOdWyboru)
 {
     EXPECT_EQ(TabelaNarzedzi().front().Nazwa, Kanal::aWybor);
     for (const QString& nazwa : AkcjeNarzedzi())
@@ -128,7 +128,7 @@ TEST_F(Narzedzia, TheTableKnowsEveryToolOfTheHostAndStartsWithSelection)
     EXPECT_NE(dynamic_cast<TStanWyboru*>(&ramka.Narzedzia().Stan()), nullptr);
 }
 
-TEST_F(Narzedzia, ASwitchAskedForInsideAMouseHandlerHappensAfterIt)
+TEST_F(Narzedzia, ZmianaZleconaWObsludzeMyszyNastepujePoNiej)
 {
     QString wTrakcie;
     Dodaj("aTestA", [&](TKontekstEdytora& k) {
@@ -145,7 +145,7 @@ TEST_F(Narzedzia, ASwitchAskedForInsideAMouseHandlerHappensAfterIt)
     EXPECT_EQ(ramka.cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST_F(Narzedzia, APassingStateWaitsForTheHandlerAndNullReturnsToTheTool)
+TEST_F(Narzedzia, StanPrzejsciowyCzekaNaObslugeAPustyWracaDoNarzedzia)
 {
     Dodaj("aTestA", [&](TKontekstEdytora& k) { k.ZmienStan(std::make_unique<TStanTestowy>("przejsciowy", dziennik)); });
     ramka.UstawNarzedzie("aTestA");
@@ -159,7 +159,7 @@ TEST_F(Narzedzia, APassingStateWaitsForTheHandlerAndNullReturnsToTheTool)
     EXPECT_EQ(dziennik, (QStringList { "przejsciowy.wyjscie", "aTestA.wejscie" }));
 }
 
-TEST_F(Narzedzia, AnUnknownToolIsReportedAndTheCurrentOneStartsAfresh)
+TEST_F(Narzedzia, NieznaneNarzedzieZgloszoneAAktualneZaczynaOdNowa)
 {
     Dodaj("aTestA");
     ramka.UstawNarzedzie("aTestA");
@@ -172,7 +172,7 @@ TEST_F(Narzedzia, AnUnknownToolIsReportedAndTheCurrentOneStartsAfresh)
     EXPECT_EQ(dziennik, (QStringList { "aTestA.wyjscie", "aTestA.wejscie" }));
 }
 
-TEST_F(Narzedzia, SelectingAToolClearsTheSelection)
+TEST_F(Narzedzia, WyborNarzedziaCzysciZaznaczenie)
 {
     ramka.Polecenie(Kanal::ZaznaczWszystko);
     ASSERT_EQ(ramka.LiczbaZaznaczonych(), 1);
@@ -183,7 +183,7 @@ TEST_F(Narzedzia, SelectingAToolClearsTheSelection)
     EXPECT_EQ(powiadomienia, (QStringList { Kanal::ElementAktualny, Kanal::KomponentyOnOff }));
 }
 
-TEST_F(Narzedzia, KeysAbortsAndOverlaySlotsReachTheState)
+TEST_F(Narzedzia, KlawiszePrzerwanieIWarstwyNakladkiDocierajaDoStanu)
 {
     Dodaj("aTestA");
     ramka.UstawNarzedzie("aTestA");
@@ -197,7 +197,7 @@ TEST_F(Narzedzia, KeysAbortsAndOverlaySlotsReachTheState)
     EXPECT_EQ(QColor(obraz.pixel(40, 40)), QColor(Qt::white));
 }
 
-TEST_F(Narzedzia, TwoClicksMakeOneObjectAndOneChange)
+TEST_F(Narzedzia, DwaKliknieciaTworzaJedenObiektIJednaZmiane)
 {
     ramka.Narzedzia().Zarejestruj({ "aOdcinek", TRodzajNarzedzia::Ksztalt, [] { return std::make_unique<TStanOdcinka>(); } });
     ramka.UstawNarzedzie("aOdcinek");
@@ -214,7 +214,7 @@ TEST_F(Narzedzia, TwoClicksMakeOneObjectAndOneChange)
     EXPECT_EQ(powiadomienia.count(Kanal::ZmianyNaTRUE), 1);
 }
 
-TEST_F(Narzedzia, AnUnfinishedObjectGoesWithARightClickAnAbortOrAToolChange)
+TEST_F(Narzedzia, NiedokonczonyObiektZnikaPoPrawymKliknieciuPrzerwaniuLubZmianieNarzedzia)
 {
     ramka.Narzedzia().Zarejestruj({ "aOdcinek", TRodzajNarzedzia::Ksztalt, [] { return std::make_unique<TStanOdcinka>(); } });
     const std::function<void()> konce[] = {
@@ -234,7 +234,7 @@ TEST_F(Narzedzia, AnUnfinishedObjectGoesWithARightClickAnAbortOrAToolChange)
     }
 }
 
-TEST_F(Narzedzia, AClickOnAHiddenLayerMakesNothing)
+TEST_F(Narzedzia, KlikniecieNaUkrytejWarstwieNicNieTworzy)
 {
     ramka.Narzedzia().Zarejestruj({ "aOdcinek", TRodzajNarzedzia::Ksztalt, [] { return std::make_unique<TStanOdcinka>(); } });
     ramka.UstawNarzedzie("aOdcinek");
@@ -251,7 +251,7 @@ TEST_F(Narzedzia, AClickOnAHiddenLayerMakesNothing)
 
 namespace {
 
-TEST_F(Narzedzia, ACreationToolWorksOnTheSnappedPoint)
+TEST_F(Narzedzia, NarzedzieTworzeniaPracujeNaPrzyciagnietymPunkcie)
 {
     ramka.Narzedzia().Zarejestruj({ "aOdcinek", TRodzajNarzedzia::Ksztalt, [] { return std::make_unique<TStanOdcinka>(); } });
     ramka.UstawOpcje(Kanal::SnapDoPunktow, true);
@@ -262,7 +262,7 @@ TEST_F(Narzedzia, ACreationToolWorksOnTheSnappedPoint)
     EXPECT_EQ(Warstwa().lastChildElement("Lines").attribute("Points"), "10;10,500;300");
 }
 
-TEST_F(Narzedzia, RemovingGuidesWhereThereAreNoneIsNoChange)
+TEST_F(Narzedzia, UsuniecieNieistniejacychProwadnicToNieZmiana)
 {
     ramka.Polecenie(Kanal::UsunLiniePomocnicze);
     EXPECT_EQ(powiadomienia.count(Kanal::ZmianyNaTRUE), 0);

@@ -4,7 +4,7 @@
 #include "editor/FrmEdytor.h"
 #include "editor/PrzesuwanieWidoku.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -51,7 +51,7 @@ constexpr const char* Prostokat = R"(<Taktikon LastId="1"><Guides/><Layer Id="La
 
 } // namespace
 
-TEST_F(NawigacjaEdytora, MiddleButtonPansAndNeverReachesTheTool)
+TEST_F(NawigacjaEdytora, SrodkowyPrzyciskPrzesuwaINigdyNieDocieraDoNarzedzia)
 {
     Podlacz(Prostokat);
     const QPoint start = ramka.Widok().Przesuniecie();
@@ -73,7 +73,7 @@ TEST_F(NawigacjaEdytora, MiddleButtonPansAndNeverReachesTheTool)
     EXPECT_FALSE(powiadomienia.contains("ZmianyNaTRUE"));
 }
 
-TEST_F(NawigacjaEdytora, ShiftWheelScrollsSidewaysAltWheelUpAndDown)
+TEST_F(NawigacjaEdytora, KolkoZShiftPrzewijaWBokZAltWGoreIWDol)
 {
     Podlacz(Prostokat);
     const float skala = ramka.Widok().Skala();
@@ -107,7 +107,7 @@ TEST_F(NawigacjaEdytora, ShiftWheelScrollsSidewaysAltWheelUpAndDown)
     EXPECT_FLOAT_EQ(ramka.Widok().Skala(), skala * 2.5f);
 }
 
-TEST_F(NawigacjaEdytora, RemovingGuidesWithoutGuidesChangesNothing)
+TEST_F(NawigacjaEdytora, UsuniecieProwadnicGdyIchBrakNicNieZmienia)
 {
     for (const char* guides : { "<Guides/>", "<Guides>\n  </Guides>" }) {
         Podlacz(QByteArray("<Taktikon LastId=\"1\">") + guides + "<Layer Id=\"Layer0\" Visible=\"1\"/></Taktikon>");

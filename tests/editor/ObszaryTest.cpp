@@ -1,7 +1,9 @@
 #include "editor/Obszary.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
+#include "editor/PrzesuniecieElementow.h"
+#include "render/FunGDI.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,7 @@ QByteArray prostokat(const char* id, int x, int y, int bok = 10, const char* inn
         .arg(id).arg(x).arg(y).arg(x + bok).arg(y + bok).arg(Pelny, inne).toUtf8();
 }
 
-TEST(ObszaryEdytora, OverlapPicksTheLaterObject)
+TEST(ObszaryEdytora, PrzyNakladaniuWybieranyPozniejszyObiekt)
 {
     const Stol s("<Taktikon><Guides/><Layer Id=\"L\">" + prostokat("A", 0, 0, 100) + prostokat("B", 50, 50, 100)
                  + "</Layer></Taktikon>");
@@ -52,7 +54,7 @@ TEST(ObszaryEdytora, OverlapPicksTheLaterObject)
 
 // A bare horizontal stroke across y = 0; the pen widened by 9 screen pixels
 // reaches (width * zoom + 9) / 2 pixels either side at any zoom.
-TEST(ObszaryEdytora, StrokeIsPickedWithinThePenWidenedByNinePixels)
+TEST(ObszaryEdytora, KonturTrafianyWPiorzePoszerzonymODziewiecPikseli)
 {
     struct Przypadek {
         float skala;
@@ -75,7 +77,7 @@ TEST(ObszaryEdytora, StrokeIsPickedWithinThePenWidenedByNinePixels)
     }
 }
 
-TEST(ObszaryEdytora, InvisibleOutlineIsNotWidened)
+TEST(ObszaryEdytora, NiewidocznyKonturNiePoszerzany)
 {
     const Stol s(R"(<Taktikon><Layer><Lines Id="K" Points="0;0,200;0" Pen="Color=00000000;Width=1"/>
         </Layer></Taktikon>)", 1.0f, QPoint(0, 100));
@@ -83,7 +85,7 @@ TEST(ObszaryEdytora, InvisibleOutlineIsNotWidened)
     EXPECT_EQ(s.pod({ 100, 103 }), "");
 }
 
-TEST(ObszaryEdytora, HiddenBlockedAndGroupMembersAreNeverPicked)
+TEST(ObszaryEdytora, UkryteZablokowaneICzlonkowieGrupyNigdyNieWybierani)
 {
     Stol s("<Taktikon><Layer Visible=\"0\">" + prostokat("ukryty", 0, 0) + "</Layer><Layer Blocked=\"1\">"
            + prostokat("zablokowany", 20, 0) + "</Layer><Layer>" + prostokat("ukrytyObiekt", 80, 0, 10, "Visible=\"0\"")
@@ -101,7 +103,7 @@ TEST(ObszaryEdytora, HiddenBlockedAndGroupMembersAreNeverPicked)
     EXPECT_EQ(s.obszary.Obszary().size(), 2u);
 }
 
-TEST(ObszaryEdytora, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
+TEST(ObszaryEdytora, PrzesunietyObiektTrafianyWNowymMiejscuPoOdswiezeniu)
 {
     for (bool przezZaznaczenie : { false, true }) {
         Stol s("<Taktikon><Layer>" + prostokat("A", 0, 0) + prostokat("B", 200, 0) + "</Layer></Taktikon>");
@@ -120,7 +122,7 @@ TEST(ObszaryEdytora, MovedObjectIsPickedAtItsNewPlaceAfterRefresh)
     }
 }
 
-TEST(ObszaryEdytora, AppendedAreaAndBounds)
+TEST(ObszaryEdytora, DodanyObszarIGranice)
 {
     Stol s("<Taktikon><Layer Id=\"L\">" + prostokat("A", 0, 0) + "</Layer></Taktikon>");
     QDomElement nowy = s.dokument.createElement("Lines");
@@ -140,6 +142,31 @@ TEST(ObszaryEdytora, AppendedAreaAndBounds)
     // The region reaches half the 1-unit pen beyond the corners.
     EXPECT_NEAR(g.X, -0.5f, 0.01f);
     EXPECT_NEAR(g.Width, 11.0f, 0.01f);
+}
+
+// A moved selection's areas are moved, not recomputed: the same as new ones.
+TEST(ObszaryEdytora, MovedAreasMatchRebuiltOnes)
+{
+    Stol s("<Taktikon><Guides/><Layer Id=\"L\">" + prostokat("A", 0, 0, 100) + prostokat("B", 200, 0, 50)
+           + "<Lines Id=\"C\" Points=\"0;300,80;340\" Pen=\"Color=000000FF;Width=6\"/></Layer></Taktikon>");
+    s.zaznaczenie.Dodaj(s.element("A"));
+    s.zaznaczenie.Dodaj(s.element("C"));
+    for (const QDomNode& w : s.zaznaczenie.Lista())
+        TPrzesuniecieElementow::PrzesunElement(w, 30.0f, -12.5f);
+    s.obszary.PrzesunAktualne(30.0f, -12.5f);
+    const std::vector<TGPRectF> przesuniete = s.obszary.GraniceAktualnych();
+    ASSERT_EQ(przesuniete.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const TGPRectF nowe = TFunGDI::MakeArea(s.zaznaczenie.Lista()[qsizetype(i)]).Bounds;
+        EXPECT_NEAR(przesuniete[i].X, nowe.X, 1e-3);
+        EXPECT_NEAR(przesuniete[i].Y, nowe.Y, 1e-3);
+        EXPECT_NEAR(przesuniete[i].Width, nowe.Width, 1e-3);
+        EXPECT_NEAR(przesuniete[i].Height, nowe.Height, 1e-3);
+    }
+    EXPECT_EQ(s.pod({ 125, 40 }), "A");
+    EXPECT_EQ(s.pod({ 5, 5 }), "");
+    EXPECT_EQ(s.pod({ 225, 25 }), "B"); // not selected, not moved
+    EXPECT_EQ(s.pod({ 70, 307 }), "C"); // the stroke from (30, 287.5) to (110, 327.5)
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "editor/Pasma.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ QDomNode Element(const QString& id)
     return wynik;
 }
 
-TEST(Pasma, BandRange)
+TEST(Pasma, ZakresPasma)
 {
     TZaznaczenie zaznaczenie;
     EXPECT_EQ(TPasma::UstalZakres(QDomNode(), zaznaczenie), std::make_pair(0, 0));
@@ -54,7 +54,7 @@ TEST(Pasma, BandRange)
     EXPECT_EQ(TPasma::UstalZakres(Element("g"), zaznaczenie), std::make_pair(3, 5));
 }
 
-TEST(Pasma, RastersAreRebuiltOnlyAfterInvalidation)
+TEST(Pasma, RastryPrzebudowaneTylkoPoUniewaznieniu)
 {
     Malarz malarz;
     TPasma pasma(malarz.funkcja());
@@ -95,7 +95,7 @@ TEST(Pasma, RastersAreRebuiltOnlyAfterInvalidation)
     EXPECT_EQ(pasma.LiczbaPrzebudowan(), 2);
 }
 
-TEST(Pasma, AnEnteredGroupGreysEverythingElse)
+TEST(Pasma, WejscieDoGrupyWyszarzaReszte)
 {
     Malarz malarz;
     TPasma pasma(malarz.funkcja());

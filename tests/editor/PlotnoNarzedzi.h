@@ -4,7 +4,7 @@
 // (x, y) is the pixel (x + 100, y + 100). Mouse events go through the
 // frame's own handlers; the notifications and messages are kept.
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/Schemat.h"
 #include "editor/FrmEdytor.h"
 #include "editor/Kanal.h"

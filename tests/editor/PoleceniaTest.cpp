@@ -1,12 +1,12 @@
 #include "editor/Polecenia.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Polecenia, RunsTheHandlerOfTheExactName)
+TEST(Polecenia, WykonujeObslugeDokladnieTejNazwy)
 {
     TPolecenia polecenia;
     QStringList wywolania;
@@ -20,7 +20,7 @@ TEST(Polecenia, RunsTheHandlerOfTheExactName)
     EXPECT_EQ(polecenia.Nazwy(), (QStringList { "LiczbaSegmentow", "ZaznaczWszystko" }));
 }
 
-TEST(Polecenia, AnUnknownNameIsReported)
+TEST(Polecenia, NieznanaNazwaZgloszona)
 {
     TPolecenia polecenia;
     bool wywolane = false;

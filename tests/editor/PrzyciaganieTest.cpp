@@ -1,6 +1,6 @@
 #include "editor/Przyciaganie.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ QByteArray teksty(std::initializer_list<const char*> pozycje)
     return xml + "</Layer></Taktikon>";
 }
 
-TEST(Przyciaganie, RadiusIsTwiceTheDragThresholdOnScreen)
+TEST(Przyciaganie, PromienToDwaProgiPrzeciaganiaNaEkranie)
 {
     struct Przypadek {
         float skala;
@@ -74,7 +74,7 @@ TEST(Przyciaganie, RadiusIsTwiceTheDragThresholdOnScreen)
     }
 }
 
-TEST(Przyciaganie, NearestWinsAndTheFirstOfEquals)
+TEST(Przyciaganie, WygrywaNajblizszyAZRownychPierwszy)
 {
     struct Przypadek {
         const char* pierwszy;
@@ -90,7 +90,7 @@ TEST(Przyciaganie, NearestWinsAndTheFirstOfEquals)
     }
 }
 
-TEST(Przyciaganie, AltSwitchesSnappingOffAndHidesTheMarker)
+TEST(Przyciaganie, AltWylaczaPrzyciaganieIChowaZnacznik)
 {
     Stol s(teksty({ "0;0" }));
     s.buduj();
@@ -101,7 +101,7 @@ TEST(Przyciaganie, AltSwitchesSnappingOffAndHidesTheMarker)
     EXPECT_EQ(s.przyciaganie.PunktPrzyciagniety(), nullptr);
 }
 
-TEST(Przyciaganie, MarkerChangesOnlyWhenTheCandidateDoes)
+TEST(Przyciaganie, ZnacznikZmieniaSieTylkoZKandydatem)
 {
     Stol s(teksty({ "0;0" }));
     s.buduj();
@@ -117,7 +117,7 @@ TEST(Przyciaganie, MarkerChangesOnlyWhenTheCandidateDoes)
 
 // Ctrl during a vertical move zeroes the x offset: only y snaps, and the
 // chosen candidate takes the moved point's x until the next rebuild.
-TEST(Przyciaganie, AxisLockKeepsTheLockedCoordinate)
+TEST(Przyciaganie, BlokadaOsiZachowujeZablokowanaWspolrzedna)
 {
     struct Przypadek {
         bool blokadaX;
@@ -133,7 +133,7 @@ TEST(Przyciaganie, AxisLockKeepsTheLockedCoordinate)
     }
 }
 
-TEST(Przyciaganie, MouseSnapGoesThroughTheView)
+TEST(Przyciaganie, PrzyciaganieMyszyPrzechodziPrzezWidok)
 {
     Stol s(teksty({ "100;50" }), 2.0f, QPoint(10, 20));
     s.buduj();
@@ -141,7 +141,7 @@ TEST(Przyciaganie, MouseSnapGoesThroughTheView)
     EXPECT_EQ(s.przyciaganie.PrzyciagnijMysz({ 230, 118 }, {}).Punkt, (TGPPointF { 110, 49 }));
 }
 
-TEST(Przyciaganie, ClosedSquareOffersTheClosingMidpoint)
+TEST(Przyciaganie, ZamknietyKwadratDajeSrodekBokuZamykajacego)
 {
     const std::vector<TGPPointF> rogi { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
     const std::vector<TGPPointF> srodki { { 5, 0 }, { 10, 5 }, { 5, 10 }, { 0, 5 } };
@@ -155,7 +155,7 @@ TEST(Przyciaganie, ClosedSquareOffersTheClosingMidpoint)
     }
 }
 
-TEST(Przyciaganie, SelectedAndHiddenObjectsOfferNoPoints)
+TEST(Przyciaganie, ZaznaczoneIUkryteObiektyNieDajaPunktow)
 {
     Stol s(R"(<Taktikon><Layer><Text Id="wybrany" Pos="1;1"/><Text Pos="2;2" Visible="0"/>
         <Layer Visible="0"><Text Pos="3;3"/></Layer><Text Pos="4;4"/></Layer></Taktikon>)");
@@ -164,7 +164,7 @@ TEST(Przyciaganie, SelectedAndHiddenObjectsOfferNoPoints)
     EXPECT_EQ(s.punkty(), (std::vector<TGPPointF> { { 4, 4 } }));
 }
 
-TEST(Przyciaganie, ThreeGuidesWithTwoParallelCrossTwiceEach)
+TEST(Przyciaganie, TrzyProwadniceZDwiemaRownoleglymiPrzecinajaSieKazdaDwukrotnie)
 {
     Stol s(R"(<Taktikon><Guides><Guide Pos="0;0" Angle="0"/><Guide Pos="0;10" Angle="0"/>
         <Guide Pos="5;0" Angle="90"/></Guides></Taktikon>)");
@@ -179,7 +179,7 @@ TEST(Przyciaganie, ThreeGuidesWithTwoParallelCrossTwiceEach)
 }
 
 // Steps 10 x 10 are 2 pixels at zoom 0.2; times 5 they are 10 pixels.
-TEST(Przyciaganie, GridSpacingGrowsUntilTenPixels)
+TEST(Przyciaganie, OdstepSiatkiRosnieDoDziesieciuPikseli)
 {
     struct Przypadek {
         QPoint przesuniecie;
@@ -198,7 +198,7 @@ TEST(Przyciaganie, GridSpacingGrowsUntilTenPixels)
     }
 }
 
-TEST(Przyciaganie, SourcesComeInOrderWithTheOperationsPointsLast)
+TEST(Przyciaganie, ZrodlaPoKoleiAPunktyOperacjiNaKoncu)
 {
     Stol s(R"(<Taktikon><Guides><Guide Pos="0;3" Angle="0"/><Guide Pos="3;0" Angle="90"/></Guides>
         <Layer><Text Pos="1;1"/></Layer></Taktikon>)", 1.0f, {}, QSize(20, 20));
@@ -213,7 +213,7 @@ TEST(Przyciaganie, SourcesComeInOrderWithTheOperationsPointsLast)
     EXPECT_TRUE(s.punkty().empty());
 }
 
-TEST(Przyciaganie, ViewRebuildKeepsTheObjectsPointsAndRedoesTheGrid)
+TEST(Przyciaganie, PrzebudowaDlaWidokuZachowujePunktyObiektowIOdnawiaSiatke)
 {
     Stol s(R"(<Taktikon><Layer><Text Id="T" Pos="1;1"/></Layer></Taktikon>)", 1.0f, {}, QSize(10, 10));
     s.opcje = { .SnapDoPunktow = true, .SnapDoSiatki = true };
@@ -236,7 +236,7 @@ TEST(Przyciaganie, ViewRebuildKeepsTheObjectsPointsAndRedoesTheGrid)
     EXPECT_EQ(s.punkty(), (std::vector<TGPPointF> { { 10, 0 } }));
 }
 
-TEST(Przyciaganie, RebuildAndClearForgetTheMarker)
+TEST(Przyciaganie, PrzebudowaICzyszczenieZapominajaZnacznik)
 {
     Stol s(teksty({ "0;0" }));
     s.buduj();
@@ -249,7 +249,7 @@ TEST(Przyciaganie, RebuildAndClearForgetTheMarker)
     EXPECT_EQ(s.przyciagnij({ 1, 1 }), (TGPPointF { 1, 1 }));
 }
 
-TEST(ProwadniceEdytora, PickingFindsTheLastGuideWithinHalfTheThreshold)
+TEST(ProwadniceEdytora, WskazanieZnajdujeOstatniaProwadniceWPolowieProgu)
 {
     const QByteArray xml = R"(<Taktikon><Guides><Guide Id="H" Pos="0;50" Angle="0"/>
         <Guide Id="V" Pos="100;0" Angle="90"/><Guide Id="D" Pos="-100000;300" Angle="0"/>
@@ -272,7 +272,7 @@ TEST(ProwadniceEdytora, PickingFindsTheLastGuideWithinHalfTheThreshold)
     }
 }
 
-TEST(ProwadniceEdytora, RemovalSaysWhetherAnythingChanged)
+TEST(ProwadniceEdytora, UsuniecieMowiCzyCosSieZmienilo)
 {
     Stol s(R"(<Taktikon><Guides><Guide Pos="0;0"/><Guide Pos="1;1" Angle="90"/></Guides><Layer/></Taktikon>)");
     EXPECT_TRUE(TPrzyciaganie::UsunLiniePomocnicze(s.korzen()));
@@ -280,7 +280,7 @@ TEST(ProwadniceEdytora, RemovalSaysWhetherAnythingChanged)
     EXPECT_FALSE(TPrzyciaganie::UsunLiniePomocnicze(s.korzen()));
 }
 
-TEST(ProwadniceEdytora, DocumentWithoutGuidesGetsTheElementForItsFirstGuide)
+TEST(ProwadniceEdytora, RysunekBezProwadnicDostajeElementDlaPierwszej)
 {
     Stol s(R"(<Taktikon><Layer Id="L" XIndex="2"/></Taktikon>)");
     EXPECT_TRUE(TPrzyciaganie::WezelProwadnic(s.korzen()).isNull());

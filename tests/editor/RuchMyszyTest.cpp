@@ -1,8 +1,7 @@
 #include "editor/KoalescencjaRuchu.h"
 #include "editor/PrzesuwanieWidoku.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,9 @@ namespace {
 
 using TRuch = TKoalescencjaRuchu::TRuch;
 
-void Czekaj(int ms)
-{
-    QElapsedTimer zegar;
-    zegar.start();
-    while (zegar.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+using taktikon::test::OdpalTimer;
 
-TEST(KoalescencjaRuchu, MovesWithoutModifiersAreAllProcessed)
+TEST(KoalescencjaRuchu, RuchyBezModyfikatorowPrzetwarzaneWszystkie)
 {
     QList<QPoint> przetworzone;
     TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r.Poz; });
@@ -28,7 +21,7 @@ TEST(KoalescencjaRuchu, MovesWithoutModifiersAreAllProcessed)
     EXPECT_FALSE(k.Oczekuje());
 }
 
-TEST(KoalescencjaRuchu, QueuedMovesWithCtrlEndWithTheLastPosition)
+TEST(KoalescencjaRuchu, RuchyZCtrlWKolejceKonczaSieOstatniaPozycja)
 {
     QList<TRuch> przetworzone;
     TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r; });
@@ -38,7 +31,10 @@ TEST(KoalescencjaRuchu, QueuedMovesWithCtrlEndWithTheLastPosition)
         k.Ruch({ QPoint(i, 2 * i), Qt::ControlModifier, Qt::LeftButton });
     ASSERT_EQ(przetworzone.size(), 1);
     EXPECT_TRUE(k.Oczekuje());
-    Czekaj(160);
+    // The queue is through, then the replay's 100 ms are up.
+    EXPECT_TRUE(OdpalTimer(k.TimerPompy()));
+    EXPECT_EQ(k.TimerPowtorki().interval(), 100);
+    EXPECT_TRUE(OdpalTimer(k.TimerPowtorki()));
     ASSERT_EQ(przetworzone.size(), 2);
     EXPECT_EQ(przetworzone.last().Poz, QPoint(10, 20));
     EXPECT_EQ(przetworzone.last().Modyfikatory, Qt::ControlModifier);
@@ -46,19 +42,19 @@ TEST(KoalescencjaRuchu, QueuedMovesWithCtrlEndWithTheLastPosition)
     EXPECT_FALSE(k.Oczekuje());
 }
 
-TEST(KoalescencjaRuchu, AProcessedMoveCancelsTheReplay)
+TEST(KoalescencjaRuchu, PrzetworzonyRuchOdwolujePowtorke)
 {
     QList<QPoint> przetworzone;
     TKoalescencjaRuchu k([&](const TRuch& r) { przetworzone << r.Poz; });
     k.Ruch({ QPoint(1, 1), Qt::ShiftModifier, Qt::NoButton });
     k.Ruch({ QPoint(2, 2), Qt::ShiftModifier, Qt::NoButton });
-    Czekaj(10); // the queue is through: the next move is processed at once
+    EXPECT_TRUE(OdpalTimer(k.TimerPompy())); // the queue is through: the next move is processed at once
     k.Ruch({ QPoint(3, 3), Qt::NoModifier, Qt::NoButton });
-    Czekaj(160);
+    EXPECT_FALSE(OdpalTimer(k.TimerPowtorki())) << "the replay was cancelled";
     EXPECT_EQ(przetworzone, (QList<QPoint> { QPoint(1, 1), QPoint(3, 3) }));
 }
 
-TEST(PrzesuwanieWidoku, PansOnlyBeyondTheThreshold)
+TEST(PrzesuwanieWidoku, PrzesuwaTylkoPozaProgiem)
 {
     TPrzesuwanieWidoku p;
     p.Wcisniecie(QPoint(100, 100));

@@ -1,5 +1,5 @@
 // Cut, copy and paste in the editor.
-#include "PomocEdytora.h"
+#include "RamkaZRysunkiem.h"
 #include "document/FunXML.h"
 #include "render/FunGDI.h"
 

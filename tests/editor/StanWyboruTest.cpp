@@ -3,7 +3,7 @@
 #include "editor/FrmEdytor.h"
 #include "editor/StanWyboru.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 #include "shared/Punkty.h"
 
@@ -86,10 +86,11 @@ protected:
         return ids;
     }
     // A paint lays the grips out where the hover looks for them.
-    void Maluj()
+    QImage Maluj()
     {
         QImage obraz(ramka.size(), QImage::Format_ARGB32_Premultiplied);
         ramka.render(&obraz);
+        return obraz;
     }
     TStanWyboru& Stan() { return dynamic_cast<TStanWyboru&>(ramka.Narzedzia().Stan()); }
     int Zmiany() const { return int(nazwy.count("ZmianyNaTRUE")); }
@@ -177,8 +178,12 @@ TEST_F(Wybor, DocumentUnchangedDuringTheDrag)
     Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
     Mysz(QEvent::MouseMove, { 90, 65 }, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(Stan().Tryb(), TStanWyboru::TTryb::Przesuwanie);
-    Maluj();
+    const QImage obraz = Maluj();
     EXPECT_EQ(dokument.toString(), przed);
+    // The red rectangle is shown moved by (40, 40), the green one stays.
+    EXPECT_EQ(obraz.pixel(130, 80), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(20, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(obraz.pixel(250, 25), qRgb(0, 255, 0));
     EXPECT_EQ(Stan().ProstokatDocelowy().X, ramka.Sesja().ProstokatZaznaczenia.X + 40.0f);
     EXPECT_TRUE(parametry.contains("<b>Przesunięcie obiektu</b>: 40.00 × 40.00,  <b>Ctrl</b> – poziomo/pionowo,  "
                                    "<b>Alt</b> – bez przyciągania"));
@@ -186,6 +191,20 @@ TEST_F(Wybor, DocumentUnchangedDuringTheDrag)
     Mysz(QEvent::MouseButtonRelease, { 50, 25 }, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(dokument.toString(), przed); // back where it started: no change
     EXPECT_EQ(Zmiany(), 0);
+}
+
+TEST_F(Wybor, AZoomDuringAMoveRedrawsThePreviewForTheNewView)
+{
+    Klik({ 50, 25 });
+    Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
+    Mysz(QEvent::MouseMove, { 90, 65 }, Qt::NoButton, Qt::LeftButton);
+    ramka.Powieksz(QPoint(0, 0), 1, true); // zoom 2
+    const QImage obraz = Maluj();
+    // The rectangle moved by (40, 40) units: (80, 80) to (280, 180) now.
+    EXPECT_EQ(obraz.pixel(250, 160), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(120, 60), qRgb(255, 255, 255));
+    Mysz(QEvent::MouseButtonRelease, { 90, 65 }, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Punkty("A")[0], (TGPPointF { 40, 40 }));
 }
 
 TEST_F(Wybor, CtrlMoveKeepsX)
@@ -209,7 +228,10 @@ TEST_F(Wybor, RotationGripTurnsByNinetyFromBelowTheCentre)
     Mysz(QEvent::MouseMove, srodek + QPoint(0, 100), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(Stan().KatObrotu(), 90);
     EXPECT_FALSE(Stan().PodgladTransformacji().isNull());
-    Maluj();
+    // The preview shows the rectangle upright about its centre (50, 25).
+    const QImage obraz = Maluj();
+    EXPECT_EQ(obraz.pixel(35, 60), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(90, 25), qRgb(255, 255, 255));
     Mysz(QEvent::MouseButtonRelease, srodek + QPoint(0, 100), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(Stan().KatObrotu(), -1);
     EXPECT_EQ(Zmiany(), 1);
@@ -238,6 +260,20 @@ TEST_F(Wybor, RightEdgeGripScalesTheWidth)
     EXPECT_NEAR(p[1].X, 100.0f * sx, 0.6f);
     EXPECT_NEAR(p[2].Y, 50.0f, 1e-3f); // the height stays
     EXPECT_NEAR(p[0].X, 0.0f, 0.6f);   // the anchor stays
+}
+
+TEST_F(Wybor, AGripLeftHotByAVanishedSelectionStartsNoScale)
+{
+    Klik({ 50, 25 });
+    Maluj();
+    const TGrip prawy = ramka.Sesja().Uchwyty[GripRight];
+    Mysz(QEvent::MouseMove, { prawy.X, prawy.Y }, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(Stan().IndeksUchwytu(), GripRight);
+    ramka.UstawZaznaczenie({}, {});
+    Mysz(QEvent::MouseMove, { prawy.X, prawy.Y + 1 }, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(Stan().IndeksUchwytu(), -1);
+    Przeciagnij({ prawy.X, prawy.Y }, { QPoint(prawy.X + 50, prawy.Y + 50) });
+    EXPECT_EQ(Zmiany(), 0);
 }
 
 TEST_F(Wybor, RightClickSelectsThenAsksForThePopup)

@@ -1,8 +1,9 @@
+#include "editor/PodgladPrzeciagania.h"
 #include "editor/StanWyboru.h"
 #include "editor/Transformacje.h"
 #include "editor/TransformacjeElementow.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 #include "shared/Punkty.h"
 
@@ -150,10 +151,10 @@ TEST(Transformacje, ZeroHeightBoundsStayFiniteAndFlat)
 
 TEST(Transformacje, PreviewResolutionIsCapped)
 {
-    EXPECT_EQ(TStanWyboru::RozdzielczoscPodgladu({ 800, 600 }), 2.0);
-    const double f = TStanWyboru::RozdzielczoscPodgladu({ 40000, 30000 });
+    EXPECT_EQ(TPodgladPrzeciagania::Rozdzielczosc({ 800, 600 }, 2.0), 2.0);
+    const double f = TPodgladPrzeciagania::Rozdzielczosc({ 40000, 30000 }, 2.0);
     EXPECT_LT(f, 2.0);
-    EXPECT_LE((f * 40000 + 1) * (f * 30000 + 1), TStanWyboru::NajwiecejPikseliPodgladu * 1.01);
+    EXPECT_LE((f * 40000 + 1) * (f * 30000 + 1), TPodgladPrzeciagania::NajwiecejPikseli * 1.01);
 }
 
 class TransformacjeElementow : public ::testing::Test {

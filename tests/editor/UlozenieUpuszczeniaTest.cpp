@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(UlozenieUpuszczenia, FirstCentredNextShiftedByHalfSizes)
+TEST(UlozenieUpuszczenia, PierwszyWysrodkowanyKolejnePrzesunieteOPolowyRozmiarow)
 {
     const std::vector<QRect> granice { QRect(10, 20, 100, 40), QRect(-5, 7, 60, 60) };
     const auto przesuniecia = TUlozenieUpuszczenia::Przesuniecia({ 500, 300 }, granice);
@@ -20,7 +20,7 @@ TEST(UlozenieUpuszczenia, FirstCentredNextShiftedByHalfSizes)
     EXPECT_EQ(przesuniecia[1], (TGPPointF { 525, 283 }));
 }
 
-TEST(UlozenieUpuszczenia, EdgesPullTheDropPointIn)
+TEST(UlozenieUpuszczenia, KrawedzieWciagajaPunktUpuszczenia)
 {
     const QSize ramka(1000, 600);
     const auto najwiecej = [](int n) { return n - 1; };
@@ -41,7 +41,7 @@ TEST(UlozenieUpuszczenia, EdgesPullTheDropPointIn)
     }
 }
 
-TEST(PaczkaKomponentow, TravelsThroughMimeData)
+TEST(PaczkaKomponentow, PrzechodziPrzezDaneMime)
 {
     const TPaczkaKomponentow paczka { TPaczkaKomponentow::ZrodloBiblioteki, { "/a/b.xqxc", "/c d/e.xqxc" } };
     const std::unique_ptr<QMimeData> dane(paczka.DoMime());
@@ -52,7 +52,7 @@ TEST(PaczkaKomponentow, TravelsThroughMimeData)
     EXPECT_TRUE(TPaczkaKomponentow::Przyjmowana(dane.get()));
 }
 
-TEST(PaczkaKomponentow, OtherSourcesAndDataAreRefused)
+TEST(PaczkaKomponentow, InneZrodlaIDaneOdrzucone)
 {
     const std::unique_ptr<QMimeData> obca(TPaczkaKomponentow { "Inne.Okno", { "/a.xqxc" } }.DoMime());
     EXPECT_FALSE(TPaczkaKomponentow::Przyjmowana(obca.get()));

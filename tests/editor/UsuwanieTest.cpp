@@ -1,5 +1,5 @@
 // Deleting objects, the current guide and the nodes of an edited shape.
-#include "PomocEdytora.h"
+#include "RamkaZRysunkiem.h"
 #include "shared/Punkty.h"
 
 #include <gtest/gtest.h>

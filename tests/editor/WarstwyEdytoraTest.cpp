@@ -2,7 +2,7 @@
 // commands the layers panel sends after it changed the document.
 #include "editor/FrmEdytor.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 #include "document/FunXML.h"
 #include "support/TestSupport.h"
 
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(WarstwyEdytora, MovingTheSelectionToTheCurrentLayer)
+TEST_F(WarstwyEdytora, PrzeniesienieZaznaczeniaNaAktualnaWarstwe)
 {
     ramka.UstawWarstwe(Warstwa("A"));
     ramka.UstawZaznaczenie({ Element("a3"), Element("a1") }, Element("a3"));
@@ -89,7 +89,7 @@ TEST_F(WarstwyEdytora, MovingTheSelectionToTheCurrentLayer)
     EXPECT_FALSE(powiadomienia.contains("ZmianyNaTRUE")) << "the host marks the change";
 }
 
-TEST_F(WarstwyEdytora, MovingRefusedWithoutSelectionOrOntoAHiddenOrLockedLayer)
+TEST_F(WarstwyEdytora, PrzeniesienieOdmowioneBezZaznaczeniaLubNaUkrytaAlboZablokowanaWarstwe)
 {
     const QString before = dokument.toString();
     ramka.UstawWarstwe(Warstwa("B"));
@@ -108,7 +108,7 @@ TEST_F(WarstwyEdytora, MovingRefusedWithoutSelectionOrOntoAHiddenOrLockedLayer)
     EXPECT_EQ(dokument.toString(), before);
 }
 
-TEST_F(WarstwyEdytora, ReloadDropsSelectionAndWorkInProgress)
+TEST_F(WarstwyEdytora, PrzeladowaniePorzucaZaznaczenieIRozpoczetaPrace)
 {
     ramka.UstawWarstwe(Warstwa("A"));
     ramka.UstawZaznaczenie({ Element("a1") }, Element("a1"));
@@ -125,7 +125,7 @@ TEST_F(WarstwyEdytora, ReloadDropsSelectionAndWorkInProgress)
     EXPECT_EQ(ramka.AktualnaWarstwa(), Warstwa("A")) << "the layer stays current";
 }
 
-TEST_F(WarstwyEdytora, AbortDropsOnlyABusyState)
+TEST_F(WarstwyEdytora, PrzerwaniePorzucaTylkoZajetyStan)
 {
     ramka.UstawZaznaczenie({ Element("a1") }, Element("a1"));
     ramka.Narzedzia().ZmienStan(std::make_unique<TStanZajety>());

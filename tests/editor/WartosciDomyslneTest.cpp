@@ -1,6 +1,6 @@
 #include "editor/WartosciDomyslne.h"
 
-#include "PomocEdytora.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct Wybor {
     QDomNode prostokat = tekst.nextSibling();
 };
 
-TEST(WartosciDomyslne, BuiltInValuesUntilSet)
+TEST(WartosciDomyslne, WartosciWbudowaneDopokiNieUstawione)
 {
     TWartosciDomyslne w;
     EXPECT_EQ(w.Wartosc("Fill"), "FFFFFF");
@@ -30,7 +30,7 @@ TEST(WartosciDomyslne, BuiltInValuesUntilSet)
     EXPECT_EQ(TWartosciDomyslne::Wbudowane().size(), 14);
 }
 
-TEST(WartosciDomyslne, StoringRules)
+TEST(WartosciDomyslne, ZasadyZapamietywania)
 {
     const Wybor wybor;
     struct Przypadek {
@@ -64,7 +64,7 @@ TEST(WartosciDomyslne, StoringRules)
     }
 }
 
-TEST(WartosciDomyslne, PenDescriptionRaisesTheAlphaOfNewLines)
+TEST(WartosciDomyslne, OpisPioraPodnosiKrycieNowychLinii)
 {
     struct Przypadek {
         QString kolor;
@@ -94,7 +94,7 @@ TEST(WartosciDomyslne, PenDescriptionRaisesTheAlphaOfNewLines)
 
 namespace {
 
-TEST(WartosciDomyslne, RoundTripThroughTheHostsSection)
+TEST(WartosciDomyslne, ZapisIOdczytWSekcjiGospodarza)
 {
     const QString plik = QDir(taktikon::test::dataDir()).filePath("wartosci.ini");
     {

@@ -12,14 +12,14 @@ TWidok widok(float skala, QPoint przesuniecie, QSize rozmiar = QSize(1000, 600))
     return w;
 }
 
-TEST(Widok, StartsAtTheInitialZoomAndOrigin)
+TEST(Widok, ZaczynaOdPoczatkowegoPowiekszeniaIPoczatkuUkladu)
 {
     const TWidok w;
     EXPECT_FLOAT_EQ(w.Skala(), 0.2f);
     EXPECT_EQ(w.Przesuniecie(), QPoint(0, 0));
 }
 
-TEST(Widok, ConversionsFollowZoomAndPan)
+TEST(Widok, PrzeliczeniaUwzgledniajaPowiekszenieIPrzesuniecie)
 {
     const TWidok w = widok(2.0f, QPoint(100, -50));
     const TGPPointF p = w.EkranNaRysunek(QPoint(300, 150));
@@ -32,7 +32,7 @@ TEST(Widok, ConversionsFollowZoomAndPan)
     EXPECT_EQ(w.Transformacja().map(QPointF(100, 100)), QPointF(300, 150));
 }
 
-TEST(Widok, ZoomKeepsTheDrawingPointUnderTheAnchor)
+TEST(Widok, PowiekszenieZachowujePunktRysunkuPodKotwica)
 {
     struct Przypadek {
         int kierunek;
@@ -54,7 +54,7 @@ TEST(Widok, ZoomKeepsTheDrawingPointUnderTheAnchor)
     }
 }
 
-TEST(Widok, ZoomStopsAtTheBounds)
+TEST(Widok, PowiekszenieZatrzymujeSieNaGranicach)
 {
     TWidok w = widok(40.0f, QPoint(0, 0));
     w.Powieksz(QPoint(500, 300), 1, true);
@@ -71,7 +71,7 @@ TEST(Widok, ZoomStopsAtTheBounds)
     EXPECT_EQ(w.Przesuniecie(), przesuniecie);
 }
 
-TEST(Widok, FitCapsTheZoomAtTwoAndCentres)
+TEST(Widok, DopasowanieOgraniczaPowiekszenieDoDwochIWysrodkowuje)
 {
     TWidok w = widok(1.0f, QPoint(5, 5));
     w.Dopasuj(TGPRectF { 0, 0, 100, 50 }, 1.2f);
@@ -79,7 +79,7 @@ TEST(Widok, FitCapsTheZoomAtTwoAndCentres)
     EXPECT_EQ(w.Przesuniecie(), QPoint(400, 250));
 }
 
-TEST(Widok, FitCentresALargeDrawing)
+TEST(Widok, DopasowanieWysrodkowujeDuzyRysunek)
 {
     TWidok w = widok(1.0f, QPoint(0, 0));
     const TGPRectF granice { -500, 1000, 4000, 1000 };
@@ -90,7 +90,7 @@ TEST(Widok, FitCentresALargeDrawing)
     EXPECT_NEAR(naEkranie.center().y(), 300, 1);
 }
 
-TEST(Widok, FitOfNothingResetsTheView)
+TEST(Widok, DopasowanieNiczegoResetujeWidok)
 {
     for (const TGPRectF& pusty : { TGPRectF {}, TGPRectF { 10, 10, 0, 50 }, TGPRectF { 10, 10, 50, -1 } }) {
         TWidok w = widok(3.0f, QPoint(70, 80));

@@ -63,12 +63,15 @@ TEST(Katy, KatPrzyWierzcholkuPrzeciwnieDoWskazowek)
 TEST(Katy, PromienZerowejDlugosciZapisanyWDziennikuBezOkna)
 {
     TDM dm(taktikon::test::dataDir() + "/");
+    float degenerate, noRays, nan;
     int shown = 0;
-    TDMDziennik::UstawPokazOstrzezenie([&](const QString&, const QString&) { ++shown; });
-    const float degenerate = TFunMATH::AngleAt({ 1, 0 }, { 3, 3 }, { 3, 3 });
-    const float noRays = TFunMATH::AngleAt({ 3, 3 }, { 3, 3 }, { 3, 3 });
-    const float nan = TFunMATH::AngleAt({ NAN, 0 }, { 0, 0 }, { 1, 1 });
-    TDMDziennik::UstawPokazOstrzezenie({});
+    {
+        taktikon::test::Raporty raporty;
+        degenerate = TFunMATH::AngleAt({ 1, 0 }, { 3, 3 }, { 3, 3 });
+        noRays = TFunMATH::AngleAt({ 3, 3 }, { 3, 3 }, { 3, 3 });
+        nan = TFunMATH::AngleAt({ NAN, 0 }, { 0, 0 }, { 1, 1 });
+        shown = int(raporty.kody.size());
+    }
 
     EXPECT_EQ(degenerate, 0.0f);
     EXPECT_EQ(noRays, 0.0f);

@@ -104,7 +104,7 @@ protected:
 
 } // namespace
 
-TEST_F(Warstwy, DrawingWithOnlyGuidesGetsTheStandardLayers)
+TEST_F(Warstwy, RysunekTylkoZProwadnicamiDostajeZwykleWarstwy)
 {
     ASSERT_TRUE(Rysunek::ZTekstu("<Taktikon><Guides/></Taktikon>", dokument));
     ramka.UstawDokument(Korzen());
@@ -120,7 +120,7 @@ TEST_F(Warstwy, DrawingWithOnlyGuidesGetsTheStandardLayers)
     EXPECT_EQ(zmiany, 0) << "attaching is no change of the user's";
 }
 
-TEST_F(Warstwy, RowsTopFirstWithFlagsAndTheNamedLayerCurrent)
+TEST_F(Warstwy, WierszeOdGornejZFlagamiAWskazanaWarstwaAktualna)
 {
     Podlacz(czteryWarstwy);
     EXPECT_EQ(nazwy, (QStringList { "Tabelka", "Góra", "Środek", "Dół" }));
@@ -135,7 +135,7 @@ TEST_F(Warstwy, RowsTopFirstWithFlagsAndTheNamedLayerCurrent)
     EXPECT_EQ(listy.last(), std::pair(QString("Layer1"), 1));
 }
 
-TEST_F(Warstwy, ActionsKeepTheTopRowAndTwoRows)
+TEST_F(Warstwy, AkcjeZachowujaGornyWierszIDwaWiersze)
 {
     const struct {
         QByteArray Xml;
@@ -159,7 +159,7 @@ TEST_F(Warstwy, ActionsKeepTheTopRowAndTwoRows)
     }
 }
 
-TEST_F(Warstwy, AddingWhileTabelkaIsCurrentLandsBelowIt)
+TEST_F(Warstwy, DodanieGdyTabelkaAktualnaLadujePodNia)
 {
     Podlacz(czteryWarstwy);
     ramka.WybierzWiersz(0);
@@ -179,7 +179,7 @@ TEST_F(Warstwy, AddingWhileTabelkaIsCurrentLandsBelowIt)
     EXPECT_EQ(Kolejnosc(), (QStringList { "Layer3", "Layer2", "Layer5", "Layer1", "Layer4", "Layer0" }));
 }
 
-TEST_F(Warstwy, DeletingTheBottomRowSelectsTheNewBottom)
+TEST_F(Warstwy, UsuniecieDolnegoWierszaWybieraNowyDolny)
 {
     Podlacz(czteryWarstwy);
     ramka.WybierzWiersz(3);
@@ -195,7 +195,7 @@ TEST_F(Warstwy, DeletingTheBottomRowSelectsTheNewBottom)
     EXPECT_EQ(zmiany, 1);
 }
 
-TEST_F(Warstwy, DontAskAgainWithNoDeletesNothingAndStopsAsking)
+TEST_F(Warstwy, NiePytajWiecejZNieNicNieUsuwaIKonczyPytania)
 {
     Podlacz(czteryWarstwy);
     odpowiedz = { false, true };
@@ -210,7 +210,7 @@ TEST_F(Warstwy, DontAskAgainWithNoDeletesNothingAndStopsAsking)
     EXPECT_EQ(Kolejnosc(), (QStringList { "Layer3", "Layer1", "Layer0" }));
 }
 
-TEST_F(Warstwy, TheQuestionBoxAsksWithItsTextsAndCheckBox)
+TEST_F(Warstwy, OknoPytaniaPytaSwoimiTekstamiIPolemWyboru)
 {
     TFrmWarstwy::UstawPytanieUsuniecia(nullptr);
     Podlacz(czteryWarstwy);
@@ -233,7 +233,7 @@ TEST_F(Warstwy, TheQuestionBoxAsksWithItsTextsAndCheckBox)
     EXPECT_FALSE(ramka.PotwUsuniecie());
 }
 
-TEST_F(Warstwy, MovingUpAndDownKeepsTheLayerCurrent)
+TEST_F(Warstwy, PrzesuwanieWGoreIWDolZachowujeAktualnaWarstwe)
 {
     Podlacz(czteryWarstwy);
     ramka.WybierzWiersz(2);
@@ -254,7 +254,7 @@ TEST_F(Warstwy, MovingUpAndDownKeepsTheLayerCurrent)
     EXPECT_FALSE(ramka.aWDol->isEnabled());
 }
 
-TEST_F(Warstwy, ASingleClickTogglesVisibilityAndLockWithoutChangingTheRow)
+TEST_F(Warstwy, PojedynczeKlikniecieZmieniaWidocznoscIBlokadeBezZmianyWiersza)
 {
     Podlacz(czteryWarstwy);
     ramka.show();
@@ -281,7 +281,7 @@ TEST_F(Warstwy, ASingleClickTogglesVisibilityAndLockWithoutChangingTheRow)
     }
 }
 
-TEST_F(Warstwy, PicturesInsteadOfTextAndTheCurrentRowColoured)
+TEST_F(Warstwy, ObrazkiZamiastTekstuIAktualnyWierszWyrozniony)
 {
     Podlacz(czteryWarstwy);
     ramka.show();
@@ -308,7 +308,7 @@ TEST_F(Warstwy, PicturesInsteadOfTextAndTheCurrentRowColoured)
               ramka.SG1->palette().color(QPalette::Base));
 }
 
-TEST_F(Warstwy, ADoubleClickRenamesAndTheNameIsStoredTrimmed)
+TEST_F(Warstwy, DwuklikZmieniaNazweZapisanaBezOdstepow)
 {
     Podlacz(czteryWarstwy);
     ramka.show();
@@ -331,9 +331,24 @@ TEST_F(Warstwy, ADoubleClickRenamesAndTheNameIsStoredTrimmed)
     ASSERT_TRUE(ramka.Edytuje());
     ramka.ZakonczEdycje();
     EXPECT_EQ(zmiany, 1);
+
+    // Nor does a blank one: the layer keeps its name.
+    Dwuklik(ramka.SG1->viewport(), Srodek(3, TFrmWarstwy::kolNazwa));
+    ASSERT_TRUE(ramka.Edytuje());
+    editor = nullptr;
+    // The closed editor may still wait for its deletion: take the open one.
+    for (QLineEdit* line : ramka.SG1->viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            editor = line;
+    ASSERT_NE(editor, nullptr);
+    editor->setText("   ");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ramka.Edytuje(); }));
+    EXPECT_EQ(ramka.WarstwaWiersza(3).attribute("Name"), "Nowa nazwa");
+    EXPECT_EQ(zmiany, 1);
 }
 
-TEST_F(Warstwy, ANameBeingTypedStaysWithTheDrawingThatGoes)
+TEST_F(Warstwy, WpisywanaNazwaZostajeZOdchodzacymRysunkiem)
 {
     Podlacz(czteryWarstwy);
     ramka.show();
@@ -352,7 +367,7 @@ TEST_F(Warstwy, ANameBeingTypedStaysWithTheDrawingThatGoes)
     EXPECT_EQ(zmiany, 0);
 }
 
-TEST_F(Warstwy, RowChangesAndElementsSelectTheirLayer)
+TEST_F(Warstwy, ZmianaWierszaIElementyWybierajaSwojaWarstwe)
 {
     Podlacz(czteryWarstwy);
     ramka.WybierzWiersz(3);
@@ -368,7 +383,7 @@ TEST_F(Warstwy, RowChangesAndElementsSelectTheirLayer)
     EXPECT_EQ(ramka.AktualnyWiersz(), 2) << "outside any layer: nothing";
 }
 
-TEST_F(Warstwy, ConfirmationSetting)
+TEST_F(Warstwy, UstawieniePotwierdzania)
 {
     QTemporaryDir dir;
     TIniFile ini(dir.path() + "/t.ini");

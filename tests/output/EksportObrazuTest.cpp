@@ -171,6 +171,7 @@ TEST_F(EksportRastra, PrzerwanyPostepNicNieZapisuje)
     EXPECT_FALSE(EksportujRaster(rysunek_.documentElement(), Obszar(rysunek_.documentElement()), plik(QStringLiteral("r.png")), { 4000, 2000, 95 }, &blad,
                                  [](int, int) { return false; }));
     EXPECT_FALSE(QFile::exists(plik(QStringLiteral("r.png"))));
+    EXPECT_TRUE(blad.isEmpty()) << "a cancel is no error to show: " << blad.toStdString();
 }
 
 TEST_F(EksportRastra, SvgTejSamejGeometrii)

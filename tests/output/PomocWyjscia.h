@@ -2,6 +2,7 @@
 // Shared pieces of the output tests: a small drawing, files and probes.
 
 #include "document/Rysunek.h"
+#include "support/TestSupport.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -23,9 +24,7 @@ inline QDomDocument prostokat(int w, int h, int x = 0, int y = 0)
                                        "<Lines Id=\"2\" Points=\"%1\" Closed=\"1\" Fill=\"000000FF\" "
                                        "Pen=\"Color=00000000;Width=0\"/></Layer></Taktikon>")
                             .arg(punkty);
-    QDomDocument d;
-    EXPECT_TRUE(Rysunek::ZTekstu(xml.toUtf8(), d));
-    return d;
+    return rysunek(xml);
 }
 
 inline QByteArray tresc(const QString& plik)

@@ -1,11 +1,12 @@
 #pragma once
-// Shared pieces of the renderer tests: documents from text, surfaces on
-// white or transparent images, and colour probes.
+// Shared pieces of the renderer tests: surfaces on white or transparent
+// images, and colour probes (drawings from text: the test support).
 
 #include "document/FunXML.h"
 #include "document/Rysunek.h"
 #include "render/FunGDI.h"
 #include "render/ZbiorWezlow.h"
+#include "support/TestSupport.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -16,13 +17,6 @@
 #include <functional>
 
 namespace taktikon::test {
-
-inline QDomDocument rysunek(const QString& xml)
-{
-    QDomDocument document;
-    EXPECT_TRUE(Rysunek::ZTekstu(xml.toUtf8(), document)) << xml.toStdString();
-    return document;
-}
 
 // The first element below node (or node itself) whose Id is id.
 inline QDomNode wezel(const QDomDocument& document, const QString& id)

@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-TEST(FormatText, PrintfConversionsWithoutItsDangers)
+TEST(FormatText, KonwersjePrintfBezJegoZagrozen)
 {
     taktikon::test::ScopedLocale polish{ QLocale(QLocale::Polish) };
     struct Row {
@@ -43,7 +43,7 @@ TEST(FormatText, PrintfConversionsWithoutItsDangers)
         EXPECT_EQ(row.actual, row.expected);
 }
 
-TEST(FormatText, HugeWidthIsCapped)
+TEST(FormatText, OgromnaSzerokoscOgraniczona)
 {
     EXPECT_LE(TDM::FormatText("%999999999d", 1).size(), 1001);
 }

@@ -47,7 +47,7 @@ TEST(Kodeki, StrToColor)
         EXPECT_EQ(TDM::StrToColor(row.text), row.expected) << row.text.toStdString();
 }
 
-TEST(Kodeki, ColorToStrAndBytes)
+TEST(Kodeki, ColorToStrIBajty)
 {
     EXPECT_EQ(TDM::ColorToStr(0x80FF0000, true), "FF000080");
     EXPECT_EQ(TDM::ColorToStr(0x80FF0000, false), "FF0000");
@@ -125,7 +125,7 @@ TEST(Kodeki, FloatToStrFixed)
     });
 }
 
-TEST(Kodeki, Points)
+TEST(Kodeki, Punkty)
 {
     struct Row {
         QString text;
@@ -166,7 +166,7 @@ TEST(Kodeki, StrToIntPair)
         EXPECT_EQ(TDM::StrToIntPair(row.text), row.expected) << row.text.toStdString();
 }
 
-TEST(Kodeki, SplittingRule)
+TEST(Kodeki, ZasadaPodzialu)
 {
     struct Row {
         QString text;
@@ -185,7 +185,7 @@ TEST(Kodeki, SplittingRule)
         EXPECT_EQ(TDM::SplitList(row.text, u','), row.expected) << row.text.toStdString();
 }
 
-TEST(Kodeki, PointLists)
+TEST(Kodeki, ListyPunktow)
 {
     underEveryLocale([] {
         EXPECT_EQ(TDM::StrToPointList("1;2,,3;4"), (TVGPointF{ { 1, 2 }, { 0, 0 }, { 3, 4 } }));
@@ -200,7 +200,7 @@ TEST(Kodeki, PointLists)
     });
 }
 
-TEST(Kodeki, PropertyLists)
+TEST(Kodeki, ListyWlasciwosci)
 {
     struct Row {
         QString list;
@@ -223,7 +223,7 @@ TEST(Kodeki, PropertyLists)
     EXPECT_EQ(TDM::JoinProperties({ { "A", "" } }), "");
 }
 
-TEST(Kodeki, PenLists)
+TEST(Kodeki, OpisyPiora)
 {
     underEveryLocale([] {
         EXPECT_EQ(TDM::PenToStr({ 0xFF0000FF, 1.5f, 0 }), "Color=0000FFFF;Width=1.50");
@@ -244,7 +244,7 @@ TEST(Kodeki, PenLists)
     });
 }
 
-TEST(Kodeki, FontLists)
+TEST(Kodeki, OpisyCzcionki)
 {
     underEveryLocale([] {
         EXPECT_EQ(TDM::FontToStr({ "Verdana", 100, 1 }), "Name=Verdana;Size=100.0;Style=1");
@@ -265,7 +265,7 @@ TEST(Kodeki, FontLists)
     });
 }
 
-TEST(Kodeki, UnitsAndAngles)
+TEST(Kodeki, JednostkiIKaty)
 {
     struct Row {
         int value;

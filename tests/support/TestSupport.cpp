@@ -1,5 +1,14 @@
 #include "support/TestSupport.h"
 
+#include "document/Rysunek.h"
+#include "shared/Dziennik.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <gtest/gtest.h>
+
 #include <clocale>
 
 namespace taktikon::test {
@@ -7,6 +16,43 @@ namespace taktikon::test {
 QString dataDir()
 {
     return qEnvironmentVariable("TAKTIKON_DATA_DIR");
+}
+
+QDomDocument rysunek(const QByteArray& xml)
+{
+    QDomDocument document;
+    QString blad;
+    EXPECT_TRUE(Rysunek::ZTekstu(xml, document, &blad)) << blad.toStdString() << "\n" << xml.toStdString();
+    return document;
+}
+
+QDomDocument rysunek(const QString& xml) { return rysunek(xml.toUtf8()); }
+
+QDomDocument rysunek(const char* xml) { return rysunek(QByteArray(xml)); }
+
+Raporty::Raporty()
+{
+    TDMDziennik::UstawPokazOstrzezenie([this](const QString& code, const QString& message) {
+        kody << code;
+        wiadomosci << message;
+    });
+}
+
+Raporty::~Raporty() { TDMDziennik::UstawPokazOstrzezenie({}); }
+
+bool OdpalTimer(QTimer& timer)
+{
+    if (!timer.isActive())
+        return false;
+    QTimerEvent zdarzenie(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &zdarzenie);
+    return true;
+}
+
+bool OdpalTimer(const QObject& wlasciciel, const QString& nazwa)
+{
+    auto* timer = wlasciciel.findChild<QTimer*>(nazwa);
+    return timer && OdpalTimer(*timer);
 }
 
 ScopedLocale::ScopedLocale(const QLocale& locale)

@@ -1,20 +1,50 @@
 #pragma once
+// What every test may use: readable values in failure messages, the data
+// folder of the test process, drawings from text, the reports raised while
+// a check runs, and a switched locale.
 
+#include "support/Drukarki.h"
+
+#include <QByteArray>
+#include <QDomDocument>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
-#include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+class QObject;
+class QTimer;
 
 namespace taktikon::test {
 
 // The data folder this test process was given (TAKTIKON_DATA_DIR).
 QString dataDir();
+
+// A drawing from its XML text, read as the program reads files; text that
+// is not well-formed fails the calling test.
+QDomDocument rysunek(const QByteArray& xml);
+QDomDocument rysunek(const QString& xml);
+QDomDocument rysunek(const char* xml);
+
+// Codes and messages of the reports shown to the user while it lives
+// (instead of a message box).
+class Raporty {
+public:
+    Raporty();
+    ~Raporty();
+    Raporty(const Raporty&) = delete;
+    Raporty& operator=(const Raporty&) = delete;
+
+    QStringList kody;
+    QStringList wiadomosci;
+};
+
+// Runs a running timer's time-out now, as the event loop would when its
+// time is up (a single-shot timer stops first). Tests fire timers this way
+// instead of waiting for them. False, firing nothing, when it is not running.
+bool OdpalTimer(QTimer& timer);
+// The same for the owner's descendant timer of that object name (false also
+// when there is none).
+bool OdpalTimer(const QObject& wlasciciel, const QString& nazwa);
 
 // Switches the default locale for the lifetime of the object, so code that
 // must not depend on the user's regional format can be checked under a

@@ -1,5 +1,9 @@
 #include "shared/ui/TDMUI.h"
 
+#include "support/TestSupport.h"
+
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -43,5 +47,9 @@ TEST(Popup, PokazujeTekstIChowaSiePoCzasie)
     EXPECT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 10));
     popup->hide();
     TDMUI::ShowPopupNear(*box, "trzeci", "RB", 50);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, 2000));
+    auto* timer = popup->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 50);
+    EXPECT_TRUE(taktikon::test::OdpalTimer(*timer)); // its time is up
+    EXPECT_FALSE(popup->isVisible());
 }

@@ -176,6 +176,9 @@ private:
     void PoAkcji();
     void aSnapLPomocExecute();
     void aLPomocExecute();
+    // Clipboard, delete, stacking, groups, scale-to, Escape
+    // (Form_1QX_Edycja.cpp).
+    void PolaczAkcjeEdycji();
     void OtworzStrone(const QString& url);
     void UstawAdresyWWW(const QString& strona, const QString& producent);
     // The layers frame (Form_1QX_ListyWarstw.cpp).

@@ -30,6 +30,7 @@ void TForm_1QX::PodlaczAkcje()
             PoAkcji();
         });
     on("aSnapLPomoc", &TForm_1QX::aSnapLPomocExecute);
+    PolaczAkcjeEdycji();
     PodlaczEksport();
 
     // Commands the editor takes by name.

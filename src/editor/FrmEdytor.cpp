@@ -2,6 +2,8 @@
 
 #include "document/Schemat.h"
 #include "editor/Kanal.h"
+#include "editor/RozszerzenieWezlow.h"
+#include "editor/Usuwanie.h"
 #include "render/FunGDI.h"
 #include "shared/ui/TDMUI.h"
 
@@ -50,6 +52,7 @@ TFrmEdytor::TFrmEdytor(QWidget* parent)
     timerOnResize_.setInterval(OpoznienieZmianyRozmiaruMs);
     connect(&timerOnResize_, &QTimer::timeout, this, &TFrmEdytor::TimerOnResize_OnTimer);
     ZbudujPolecenia();
+    sesja_.RozszerzenieWyboru = std::make_unique<TRozszerzenieWezlow>(sesja_);
 }
 
 TFrmEdytor::~TFrmEdytor() = default;
@@ -105,6 +108,8 @@ void TFrmEdytor::PoWyborzeNarzedzia()
     sesja_.AktualnyElement = sesja_.TworzonyElement = QDomNode();
     for (TGrip& uchwyt : sesja_.Uchwyty)
         uchwyt.Clear();
+    sesja_.EdycjaWezlow.ZakonczEdycjeWezlow();
+    sesja_.TrybSkalujDo = false;
     ZmianaZaznaczenia(true);
     sesja_.BudujListeObszarow();
     if (maszyna_.Narzedzie() != Kanal::aWybor)
@@ -117,12 +122,12 @@ void TFrmEdytor::UstawOpcje(const QString& nazwa, bool wartosc)
         update();
 }
 
-bool TFrmEdytor::MoznaUsunac() const
-{
-    return !sesja_.Zaznaczenie.Pusta() || sesja_.AktualnyElement.nodeName() == Schemat::Guide;
-}
+bool TFrmEdytor::MoznaUsunac() const { return TUsuwanie::MoznaUsunac(sesja_); }
 
-bool TFrmEdytor::Zajety() const { return maszyna_.Stan().Zajety() || !sesja_.TworzonyElement.isNull(); }
+bool TFrmEdytor::Zajety() const
+{
+    return maszyna_.Stan().Zajety() || !sesja_.TworzonyElement.isNull() || sesja_.EdycjaWezlow.Aktywna();
+}
 
 bool TFrmEdytor::AktualnyToGrupa() const { return sesja_.AktualnyElement.nodeName() == Schemat::Group; }
 
@@ -134,11 +139,15 @@ void TFrmEdytor::UstawKursor(Qt::CursorShape kursor)
 bool TFrmEdytor::WarstwaDostepna()
 {
     const bool dostepna = sesja_.WarstwaDostepna();
-    if (!dostepna) {
-        QApplication::beep();
-        PokazKomunikat()(this, KomunikatWarstwy);
-    }
+    if (!dostepna)
+        Ostrzez(KomunikatWarstwy);
     return dostepna;
+}
+
+void TFrmEdytor::Ostrzez(const QString& tekst)
+{
+    QApplication::beep();
+    PokazKomunikat()(this, tekst);
 }
 
 void TFrmEdytor::ZmianaZaznaczenia(bool zPrzerysowaniem)

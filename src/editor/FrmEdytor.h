@@ -54,6 +54,27 @@ public:
     // Moves the selection to the top of the current layer. False, changing
     // nothing, without a selection or when the layer is hidden or locked.
     bool PrzeniesNaWarstwe();
+
+    // Structure and clipboard. The stacking moves, grouping and ungrouping
+    // return whether the drawing changed and tell the host nothing: the
+    // host records those changes. Delete, cut and paste tell it themselves.
+    bool Grupuj();
+    bool Rozgrupuj();
+    // The current group becomes the container (a double click on it).
+    bool WejdzDoGrupy();
+    // +1 one place up, -1 one place down.
+    bool PrzesunKolejnosc(int kierunek);
+    bool PrzesunNaKoniec(bool naGore);
+    bool Usun();
+    bool Kopiuj();
+    bool Wytnij();
+    // Centred on the mouse position before its last move.
+    bool Wklej();
+    // Escape: ends the arc-height mode, deselects nodes, ends node editing
+    // or leaves one entered group; false when it had nothing to do.
+    bool KlawiszEsc();
+    // The next click on an object gives the selection its size.
+    void SkalujDo();
     void Polecenie(const QString& polecenie, const QString& p1 = {}, const QString& p2 = {});
     void Dopasuj(bool tylkoZaznaczenie, float margines);
     void Powieksz(QPoint kotwica, int kierunek, bool szybko);
@@ -133,6 +154,7 @@ private:
     // The tools' cross is the program's cross-hair (cursor 5).
     void UstawKursor(Qt::CursorShape kursor) override;
     bool WarstwaDostepna() override;
+    void Ostrzez(const QString& tekst) override;
     QString Narzedzie() const override { return maszyna_.Narzedzie(); }
     void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) override { maszyna_.ZmienStan(std::move(stan)); }
     QPoint PunktGlobalny(QPoint punktPlotna) const override { return mapToGlobal(punktPlotna); }

@@ -3,7 +3,9 @@
 
 #include "document/FunXML.h"
 #include "document/Schemat.h"
+#include "editor/Grupy.h"
 #include "editor/Kanal.h"
+#include "editor/RozszerzenieWezlow.h"
 #include "shared/Dziennik.h"
 
 void TFrmEdytor::ZbudujPolecenia()
@@ -19,17 +21,16 @@ void TFrmEdytor::ZbudujPolecenia()
     polecenia_.Dodaj(Kanal::PrzeladujObraz, [this](const QString&) { PrzeladujObraz(); });
     polecenia_.Dodaj(Kanal::LiczbaSegmentow, [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
     // Node editing and the style windows.
-    pozniej(Kanal::EdycjaObiektu);
+    // A shape's nodes; a group is entered by double click instead.
+    polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) { TRozszerzenieWezlow::EdytujWezly(*this); });
     pozniej(Kanal::WlasciwosciObiektu);
     pozniej(Kanal::WlasciwosciAktualizuj);
     pozniej(Kanal::ObiektTekstowyAktualizuj);
     polecenia_.Dodaj(Kanal::UsunLiniePomocnicze, [this](const QString&) { UsunLiniePomocnicze(); });
     // Groups.
     polecenia_.Dodaj(Kanal::WyjscieZGrupy, [this](const QString&) {
-        if (sesja_.WyjdzZGrupy(true, true)) {
-            UstalZakres();
-            OdswiezWarstwy(true);
-        }
+        if (TGrupy::WyjdzZGrupy(*this, true, true, true))
+            ZmianaZaznaczenia(false);
     });
 }
 

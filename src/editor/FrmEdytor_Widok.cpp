@@ -68,9 +68,10 @@ void TFrmEdytor::UstawWidok()
 {
     sesja_.Widok.UstawRozmiar(size());
     pasma_.Uniewaznij();
-    // The grid candidates follow the view.
+    // The grid candidates and the node handles follow the view.
     if (sesja_.Podlaczona())
         sesja_.PrzebudujDlaWidoku();
+    sesja_.EdycjaWezlow.PrzeliczWezly(sesja_.Widok);
     emit WidokZmieniony();
 }
 

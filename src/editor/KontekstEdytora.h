@@ -2,7 +2,7 @@
 // What a tool state may reach of the editor: the editing session (drawing,
 // selection, view, style, change channel) and the few services of the
 // frame that hosts it (repaint, the selection-changed step, the cursor,
-// tool switching, the layer check with its message).
+// tool switching, the layer check with its message, refusal messages).
 
 #include "editor/SesjaEdycji.h"
 
@@ -30,6 +30,8 @@ public:
     // The current layer takes new objects; otherwise the user is told why
     // and false comes back.
     virtual bool WarstwaDostepna() = 0;
+    // Tells the user why an edit was refused (a beep and a short message).
+    virtual void Ostrzez(const QString& tekst) = 0;
     // Another tool (by its name) or a passing state such as a drag; both
     // take effect once the running handler has returned.
     virtual void UstawNarzedzie(const QString& nazwa) = 0;

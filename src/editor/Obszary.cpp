@@ -4,6 +4,8 @@
 #include "document/Schemat.h"
 #include "render/FunGDI.h"
 
+#include <QHash>
+
 namespace {
 
 bool zawiera(const TGPRectF& r, TGPPointF p)
@@ -33,6 +35,34 @@ void TObszary::BudujListeObszarow(const QDomNode& kontener)
         TFunGDI::CollectAreas(n, nowe, false);
     for (TArea& obszar : nowe)
         Dodaj(std::move(obszar));
+}
+
+void TObszary::UzgodnijListeObszarow(const QDomNode& kontener)
+{
+    TListaWezlow wezly;
+    for (QDomNode n = kontener.firstChild(); !n.isNull(); n = n.nextSibling())
+        TFunGDI::CollectAreaNodes(n, wezly, false);
+    // Old areas by their element's id; a repeated id finds one of them and
+    // the others are made afresh.
+    QHash<QString, size_t> poId;
+    poId.reserve(obszary_.size());
+    for (size_t i = 0; i < obszary_.size(); ++i)
+        poId.emplace(obszary_[i].Node.toElement().attribute(Schemat::Id), i);
+    TVArea stare = std::move(obszary_);
+    std::vector<TKontur> stareKontury = std::move(kontury_);
+    Wyczysc();
+    obszary_.reserve(size_t(wezly.size()));
+    kontury_.reserve(size_t(wezly.size()));
+    for (const QDomNode& wezel : wezly) {
+        const auto it = poId.constFind(wezel.toElement().attribute(Schemat::Id));
+        if (it != poId.constEnd() && !stare[*it].Node.isNull() && stare[*it].Node == wezel) {
+            obszary_.push_back(std::move(stare[*it]));
+            kontury_.push_back(stareKontury[*it]);
+            stare[*it].Node = QDomNode();
+        } else {
+            Dodaj(TFunGDI::MakeArea(wezel));
+        }
+    }
 }
 
 void TObszary::DodajObszar(const QDomNode& element)

@@ -25,6 +25,10 @@ public:
     // among the container's descendants (a group as one area, its members
     // none). kontener: the entered group, else the document element.
     void BudujListeObszarow(const QDomNode& kontener);
+    // The same list, keeping the areas of the elements that were in it:
+    // after edits that changed which objects can be picked or their order
+    // (grouping, pasting, deleting, stacking) but no kept object's shape.
+    void UzgodnijListeObszarow(const QDomNode& kontener);
     // Appends an area for the element, without any visibility test.
     void DodajObszar(const QDomNode& element);
     // Recomputes the element's area in place; false when it has none.

@@ -42,6 +42,8 @@ void TSesjaEdycji::Odlacz()
     EkranZaznaczenia = {};
     for (TGrip& uchwyt : Uchwyty)
         uchwyt.Clear();
+    EdycjaWezlow.ZakonczEdycjeWezlow();
+    TrybSkalujDo = false;
     powiadom_ = nullptr;
 }
 

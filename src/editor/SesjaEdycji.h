@@ -6,6 +6,7 @@
 // reaches it through the editor context and keeps only its own step state.
 // A new piece of shared state belongs here, never on the frame.
 
+#include "editor/EdycjaWezlow.h"
 #include "editor/KanalZmian.h"
 #include "editor/Obszary.h"
 #include "editor/OpcjeEdytora.h"
@@ -52,6 +53,8 @@ public:
     bool WyjdzZGrupy(bool wszystkie, bool zaznacz);
     // Rebuilds the hit areas of what can be picked now.
     void BudujListeObszarow() { Obszary.BudujListeObszarow(ZakresZaznaczania()); }
+    // The same after a structural edit that changed no kept object's shape.
+    void UzgodnijListeObszarow() { Obszary.UzgodnijListeObszarow(ZakresZaznaczania()); }
     void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen, DodatkowePunkty); }
     // The same after a change of the view alone.
     void PrzebudujDlaWidoku() { Przyciaganie.PrzebudujDlaWidoku(Korzen, DodatkowePunkty); }
@@ -89,6 +92,10 @@ public:
     // Node editing and the scale-to mode, consulted first by the selection
     // tool; null while no part provides them.
     std::unique_ptr<TRozszerzenieWyboru> RozszerzenieWyboru;
+    // Node editing of the current element.
+    TEdycjaWezlow EdycjaWezlow;
+    // The next click picks the object whose size the selection takes.
+    bool TrybSkalujDo = false;
 
     TWartosciDomyslne WartosciDomyslne;
     TOpcjeEdytora Opcje;

@@ -227,6 +227,11 @@ void TFunGDIObszary::CollectAreas(const QDomNode& node, TVArea& list, bool inclu
     obiektyObszarow(node, includeBlocked, [&list](const QDomNode& n) { list.push_back(MakeArea(n)); });
 }
 
+void TFunGDIObszary::CollectAreaNodes(const QDomNode& node, TListaWezlow& list, bool includeBlocked)
+{
+    obiektyObszarow(node, includeBlocked, [&list](const QDomNode& n) { list.append(n); });
+}
+
 void TFunGDIObszary::CollectAreasOf(const TListaWezlow& nodes, TVArea& list)
 {
     for (const QDomNode& node : nodes)

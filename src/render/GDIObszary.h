@@ -41,6 +41,8 @@ public:
     // order; groups are not entered, blocked nodes are skipped with what is
     // below them unless includeBlocked.
     static void CollectAreas(const QDomNode& node, TVArea& list, bool includeBlocked);
+    // The nodes CollectAreas would make areas for, in the same order.
+    static void CollectAreaNodes(const QDomNode& node, TListaWezlow& list, bool includeBlocked);
     // An area for each node of the list, visible or not.
     static void CollectAreasOf(const TListaWezlow& nodes, TVArea& list);
     static void ClearAreaList(TVArea& list);

@@ -1,0 +1,107 @@
+// Structure edits on a drawing of 10 000 objects at 1920 x 1080, each with
+// the undo snapshot the main window takes after it: grouping 1 000 objects,
+// ungrouping them, and pasting 1 000 objects from the clipboard.
+#include "GlownaBenchmarku.h"
+#include "GeneratorRysunku.h"
+#include "document/HistoriaZmian.h"
+#include "editor/FrmEdytor.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kObiekty = 1000;
+
+struct Stanowisko {
+    QDomDocument dokument = GeneratorRysunku::Generuj({ 10000, 20000, 15000, 7 });
+    TFrmEdytor ramka;
+    QTemporaryDir folder;
+    THistoriaZmian historia { folder.path() + "/" };
+
+    Stanowisko()
+    {
+        ramka.resize(1920, 1080);
+        ramka.PodlaczDokument(&dokument, nullptr, true);
+        ramka.UstawWarstwe(dokument.documentElement().firstChildElement("Layer"));
+    }
+    // The first objects of the current layer.
+    void ZaznaczPierwsze()
+    {
+        TListaWezlow wezly;
+        for (QDomElement e = ramka.AktualnaWarstwa().firstChildElement(); !e.isNull() && wezly.size() < kObiekty;
+             e = e.nextSiblingElement())
+            wezly << e;
+        ramka.UstawZaznaczenie(wezly, wezly.first());
+    }
+    void Migawka()
+    {
+        if (!historia.TakeSnapshot(dokument))
+            std::abort();
+    }
+};
+
+std::unique_ptr<Stanowisko> wspolne;
+
+Stanowisko& Wspolne()
+{
+    if (!wspolne)
+        wspolne = std::make_unique<Stanowisko>();
+    return *wspolne;
+}
+
+void BM_Grupuj1000(benchmark::State& state)
+{
+    Stanowisko& s = Wspolne();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.ZaznaczPierwsze();
+        state.ResumeTiming();
+        s.ramka.Grupuj();
+        s.Migawka();
+        state.PauseTiming();
+        s.ramka.Rozgrupuj();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Grupuj1000)->Unit(benchmark::kMillisecond);
+
+void BM_Rozgrupuj1000(benchmark::State& state)
+{
+    Stanowisko& s = Wspolne();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.ZaznaczPierwsze();
+        s.ramka.Grupuj();
+        state.ResumeTiming();
+        s.ramka.Rozgrupuj();
+        s.Migawka();
+    }
+}
+BENCHMARK(BM_Rozgrupuj1000)->Unit(benchmark::kMillisecond);
+
+void BM_Wklej1000(benchmark::State& state)
+{
+    Stanowisko& s = Wspolne();
+    s.ZaznaczPierwsze();
+    s.ramka.Kopiuj();
+    for (auto _ : state) {
+        s.ramka.Wklej();
+        s.Migawka();
+        state.PauseTiming();
+        s.ramka.Usun();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Wklej1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return UruchomBenchmarki<QApplication>(argc, argv, [] { wspolne.reset(); });
+}

@@ -1,0 +1,206 @@
+#include "editor/RozszerzenieWezlow.h"
+
+#include "document/FunXML.h"
+#include "document/Schemat.h"
+#include "editor/Grupy.h"
+#include "editor/Kanal.h"
+#include "editor/KontekstEdytora.h"
+#include "editor/SkalowanieDo.h"
+#include "editor/Transformacje.h"
+#include "editor/WstawianieWezla.h"
+#include "render/FunGDI.h"
+
+#include <cmath>
+
+namespace {
+
+bool MaPunkty(const QDomNode& e)
+{
+    const QString n = e.nodeName();
+    return n == Schemat::Lines || n == Schemat::Curve || n == Schemat::Arc;
+}
+
+} // namespace
+
+bool TRozszerzenieWezlow::EdytujWezly(TKontekstEdytora& k)
+{
+    TSesjaEdycji& s = k.Sesja();
+    if (!MaPunkty(s.AktualnyElement))
+        return false;
+    s.EdycjaWezlow.EdytujWezly(s.AktualnyElement, s.Widok);
+    k.Przerysuj();
+    s.Powiadom(Kanal::KomponentyOnOff);
+    return true;
+}
+
+bool TRozszerzenieWezlow::EdycjaWezlow() const { return s_.EdycjaWezlow.Aktywna(); }
+
+QDomNode TRozszerzenieWezlow::EdytowanyElement() const { return s_.EdycjaWezlow.EdytowanyElement; }
+
+bool TRozszerzenieWezlow::UchwytWezlaGoracy() const { return s_.EdycjaWezlow.IndeksWezla >= 0; }
+
+bool TRozszerzenieWezlow::Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TEdycjaWezlow& w = s_.EdycjaWezlow;
+    if (!w.Aktywna() || w.IndeksWezla < 0)
+        return false;
+    TGrip& uchwyt = w.Wezly[size_t(w.IndeksWezla)];
+    if (z.Shift())
+        uchwyt.Selected = uchwyt.Selected ? 0 : 1;
+    else if (!uchwyt.Selected)
+        w.OdznaczWszystkie();
+    k.Przerysuj();
+    s_.Powiadom(Kanal::KomponentyOnOff);
+    return true;
+}
+
+bool TRozszerzenieWezlow::Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TEdycjaWezlow& w = s_.EdycjaWezlow;
+    if (!w.Aktywna())
+        return false;
+    const int i = w.WezelPod(z.Ekran);
+    if (w.UstawGoracy(i)) {
+        k.Przerysuj();
+        s_.Powiadom(Kanal::KomponentyOnOff);
+        s_.Powiadom(Kanal::StatusBarSMS,
+                    i >= 0 ? QStringLiteral("<b>Shift + Click</b> – Zaznaczanie/Odznaczanie węzła") : QString());
+    }
+    return true;
+}
+
+bool TRozszerzenieWezlow::Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TEdycjaWezlow& w = s_.EdycjaWezlow;
+    if (!w.Aktywna() || (!w.PrzeciaganieWezla && w.IndeksWezla < 0))
+        return false;
+    if (!w.PrzeciaganieWezla) {
+        const QPoint d = z.Ekran - z.Wcisniecie;
+        if (std::hypot(double(d.x()), double(d.y())) <= k.ProgPrzeciagania())
+            return true;
+        w.PrzeciaganieWezla = true;
+        w.PunktyPierwotne = TPunkty(w.EdytowanyElement, Schemat::Points);
+        w.PunktOdniesienia = w.PunktyPierwotne->Get(w.IndeksWezla);
+        s_.BudujPunktyPrzyciagania();
+    }
+    const Transformacje::TPrzesuniecieRuchu r =
+        Transformacje::PrzesuniecieRuchu(z.Wcisniecie, z.Ekran, s_.Widok.Skala(), z.Ctrl());
+    const TGPPointF cel = s_.Przyciaganie
+                              .Przyciagnij({ w.PunktOdniesienia.X + r.Dx, w.PunktOdniesienia.Y + r.Dy }, r.BlokadaX,
+                                           r.BlokadaY, z.Modyfikatory)
+                              .Punkt;
+    const float dx = cel.X - w.PunktOdniesienia.X;
+    const float dy = cel.Y - w.PunktOdniesienia.Y;
+    TPunkty punkty = *w.PunktyPierwotne;
+    for (int i = 0; i < int(w.Wezly.size()) && i < punkty.Count(); ++i)
+        if (w.Wezly[size_t(i)].Hot || w.Wezly[size_t(i)].Selected)
+            punkty.TranslatePoint(i, dx, dy);
+    // The document follows the drag live.
+    punkty.WriteTo(w.EdytowanyElement, Schemat::Points);
+    w.PrzeliczWezly(s_.Widok);
+    s_.Powiadom(Kanal::StatusBarSMS,
+                QStringLiteral("<b>Przesunięcie węzła</b>: %1 × %2,  <b>Ctrl</b> – poziomo/pionowo,  <b>Alt</b> – bez "
+                               "przyciągania")
+                    .arg(double(dx), 0, 'f', 2)
+                    .arg(double(dy), 0, 'f', 2));
+    k.ZmianaZaznaczenia(true);
+    return true;
+}
+
+bool TRozszerzenieWezlow::Zwolnienie(const TZdarzenieMyszy&, TKontekstEdytora& k)
+{
+    TEdycjaWezlow& w = s_.EdycjaWezlow;
+    if (!w.PrzeciaganieWezla)
+        return false;
+    w.PrzeciaganieWezla = false;
+    w.PunktyPierwotne.reset();
+    s_.Obszary.GenerujAktualne();
+    s_.ObliczGranice();
+    s_.Zmiany.Zmieniono();
+    s_.BudujListeObszarow();
+    k.Przerysuj();
+    return true;
+}
+
+bool TRozszerzenieWezlow::Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    const bool jeden = s_.Zaznaczenie.Liczba() == 1;
+    if (jeden && s_.EdycjaWezlow.Aktywna()) {
+        DwuklikWezlow(z, k);
+    } else if (jeden && s_.AktualnyElement.nodeName() == Schemat::Group) {
+        TGrupy::WejdzDoGrupy(k);
+    } else if (jeden && !s_.Obszary.ZnajdzObiekt(z.Ekran).isNull()) {
+        EdytujWezly(k);
+    } else if (s_.Obszary.ZnajdzObiekt(z.Ekran).isNull() && TGrupy::WyjdzZGrupy(k, false, true, true)) {
+        k.ZmianaZaznaczenia(false);
+    } else {
+        return false;
+    }
+    k.Przerysuj();
+    return true;
+}
+
+void TRozszerzenieWezlow::DwuklikWezlow(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TEdycjaWezlow& w = s_.EdycjaWezlow;
+    if (w.IndeksWezla >= 0) {
+        TGrip& uchwyt = w.Wezly[size_t(w.IndeksWezla)];
+        uchwyt.Selected = uchwyt.Selected ? 0 : 1;
+        return;
+    }
+    const QDomNode e = w.EdytowanyElement;
+    if (!s_.Obszary.TrafionyKontur(e, z.Ekran)) {
+        w.ZakonczEdycjeWezlow();
+        return;
+    }
+    if (e.nodeName() != Schemat::Lines)
+        return;
+    TPunkty punkty(e, Schemat::Points);
+    const float pioro = TFunXML::ReadPen(e, Schemat::Pen).Width;
+    const float tolerancja = (pioro * s_.Widok.Skala() + TObszary::PoszerzenieKonturu) / 2 / s_.Widok.Skala();
+    const auto wstaw = WstawianieWezla::NaOdcinkach(punkty.ToArray(), TFunXML::ReadBool(e, Schemat::Closed, false),
+                                                    z.Rysunek, tolerancja);
+    if (!wstaw)
+        return;
+    TZmiana zmiana(s_.Zmiany);
+    punkty.Insert(wstaw->Indeks, wstaw->Punkt);
+    punkty.WriteTo(e, Schemat::Points);
+    s_.BudujListeObszarow();
+    w.ZbudujWezly(s_.Widok);
+    zmiana.Zatwierdz();
+}
+
+void TRozszerzenieWezlow::RamkaWezlow(const QRect& ramka, bool shift, TKontekstEdytora& k)
+{
+    for (TGrip& w : s_.EdycjaWezlow.Wezly) {
+        if (ramka.contains(w.X, w.Y))
+            w.Selected = 1;
+        else if (!shift)
+            w.Selected = 0;
+    }
+    s_.Powiadom(Kanal::KomponentyOnOff);
+    k.Przerysuj();
+}
+
+void TRozszerzenieWezlow::ZakonczEdycjeWezlow(TKontekstEdytora& k)
+{
+    if (s_.EdycjaWezlow.ZakonczEdycjeWezlow())
+        k.Przerysuj();
+}
+
+bool TRozszerzenieWezlow::RysujUchwyty(TGPGraphics& g, TKontekstEdytora&)
+{
+    if (!s_.EdycjaWezlow.Aktywna())
+        return false;
+    TFunGDI::DrawNodeGrips(g, s_.EdycjaWezlow.Wezly);
+    return true;
+}
+
+bool TRozszerzenieWezlow::SkalujDoUzbrojone() const { return s_.TrybSkalujDo; }
+
+void TRozszerzenieWezlow::SkalujDo(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TSkalowanieDo::Zastosuj(k, z.Wcisniecie);
+}
+
+void TRozszerzenieWezlow::RozbrojSkalujDo(TKontekstEdytora& k) { TSkalowanieDo::Zakoncz(k); }

@@ -1,0 +1,41 @@
+#pragma once
+// What the selection tool consults first: node editing of the current
+// shape (hover, click, drag, rubber band, double click inserting or
+// toggling nodes), entering and leaving groups by double click, and the
+// scale-to mode's click.
+
+#include "editor/RozszerzenieWyboru.h"
+
+class TSesjaEdycji;
+
+class TRozszerzenieWezlow : public TRozszerzenieWyboru {
+public:
+    explicit TRozszerzenieWezlow(TSesjaEdycji& sesja)
+        : s_(sesja)
+    {
+    }
+
+    // Starts node editing on the current element when it has points
+    // (not a text, not a group); false otherwise.
+    static bool EdytujWezly(TKontekstEdytora& k);
+
+    bool EdycjaWezlow() const override;
+    QDomNode EdytowanyElement() const override;
+    bool UchwytWezlaGoracy() const override;
+    bool Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
+    bool Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
+    bool Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
+    bool Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
+    bool Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
+    void RamkaWezlow(const QRect& ramka, bool shift, TKontekstEdytora& k) override;
+    void ZakonczEdycjeWezlow(TKontekstEdytora& k) override;
+    bool RysujUchwyty(TGPGraphics& g, TKontekstEdytora& k) override;
+    bool SkalujDoUzbrojone() const override;
+    void SkalujDo(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
+    void RozbrojSkalujDo(TKontekstEdytora& k) override;
+
+private:
+    void DwuklikWezlow(const TZdarzenieMyszy& z, TKontekstEdytora& k);
+
+    TSesjaEdycji& s_;
+};

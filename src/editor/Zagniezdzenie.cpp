@@ -1,45 +1,21 @@
 #include "editor/Zagniezdzenie.h"
 
+#include "document/ZagniezdzenieXml.h"
+
 #include <algorithm>
 
 namespace Zagniezdzenie {
-
-int Poziom(QDomNode wezel)
-{
-    int poziom = 0;
-    for (; wezel.isElement(); wezel = wezel.parentNode())
-        ++poziom;
-    return poziom;
-}
-
-int Glebokosc(const QDomNode& element)
-{
-    int biezaca = 0;
-    int najwieksza = 0;
-    PrzejdzDrzewo(
-        element,
-        [&](const QDomNode& w) {
-            if (!w.isElement())
-                return TKrok::Pomin;
-            najwieksza = std::max(najwieksza, ++biezaca);
-            return TKrok::Wejdz;
-        },
-        [&](const QDomNode& w) {
-            if (w.isElement())
-                --biezaca;
-        });
-    return najwieksza;
-}
 
 bool Miesci(const QDomNode& kontener, const TListaWezlow& elementy, int dodatkowe, QString* powod)
 {
     int najglebszy = 0;
     for (const QDomNode& e : elementy)
-        najglebszy = std::max(najglebszy, Glebokosc(e));
-    if (Poziom(kontener) + dodatkowe + najglebszy <= Limit)
+        najglebszy = std::max(najglebszy, ZagniezdzenieXml::GlebokoscPoddrzewa(e));
+    if (ZagniezdzenieXml::Miesci(kontener, dodatkowe + najglebszy))
         return true;
     if (powod)
-        *powod = QStringLiteral("Rysunek byłby zagnieżdżony zbyt głęboko (ponad %1 poziomów elementów).").arg(Limit);
+        *powod = QStringLiteral("Rysunek byłby zagnieżdżony zbyt głęboko (ponad %1 poziomów elementów).")
+                     .arg(ZagniezdzenieXml::Limit);
     return false;
 }
 

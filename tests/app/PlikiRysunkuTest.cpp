@@ -480,7 +480,7 @@ TEST_F(PlikiRysunku, PlikZmienionyNaDyskuPytaPrzedNadpisaniem)
     EXPECT_FALSE(form->Modified());
     ASSERT_EQ(PlikRysunku::Wczytaj(other, {}, onDisk), PlikRysunku::TOdczyt::Wczytany);
     EXPECT_EQ(nazwaWarstwy(onDisk), "nadpisana");
-    EXPECT_TRUE(kody.isEmpty());
+    EXPECT_TRUE(raporty.kody.isEmpty());
 }
 
 TEST_F(PlikiRysunku, JednaAkcjaEdytoraToJednaMigawka)

@@ -84,7 +84,7 @@ TEST(MapaTla, ZaDuzyObrazOdrzuconyZKomunikatem)
     // The same picture already inside a drawing is refused, and said so.
     QDomElement map = document.documentElement().appendChild(document.createElement("Map")).toElement();
     TFunXML::WriteCDataStream(document, map, bmp);
-    taktikon::test::ZapisRaportow raporty;
+    taktikon::test::Raporty raporty;
     EXPECT_TRUE(TFunXML::ReadCDataImage(map).isNull());
     EXPECT_EQ(raporty.kody, QStringList{ "WXML.OBRAZ" });
 }

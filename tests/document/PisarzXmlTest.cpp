@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
-using taktikon::test::dokument;
-using taktikon::test::ZapisRaportow;
+using taktikon::test::rysunek;
+using taktikon::test::Raporty;
 
 namespace {
 
@@ -62,7 +62,7 @@ QByteArray wedlugQt(const QDomDocument& document)
 
 QDomDocument zZepsutymZnakiem()
 {
-    QDomDocument document = dokument(R"(<Taktikon LastId="3"><Layer Id="Layer0"><Text Id="Text1"/></Layer></Taktikon>)");
+    QDomDocument document = rysunek(R"(<Taktikon LastId="3"><Layer Id="Layer0"><Text Id="Text1"/></Layer></Taktikon>)");
     TFunXML::FindById(document.documentElement(), "Text1")
         .toElement()
         .setAttribute("Text", QString("a") + QChar(char16_t(0xD83D)));
@@ -86,7 +86,7 @@ TEST(PisarzXml, PlytkieDrzewaJakAutoformatowanieQt)
         R"(<Taktikon>&lt;&amp;"'<A V="&lt;&quot;&#10;"/></Taktikon>)",
     };
     for (const char* xml : cases) {
-        const QDomDocument document = dokument(xml);
+        const QDomDocument document = rysunek(xml);
         QByteArray text;
         ASSERT_TRUE(PisarzXml::Zapisz(document, true, bezRangi, text)) << xml;
         EXPECT_EQ(text, wedlugQt(document)) << xml;
@@ -107,7 +107,7 @@ TEST(PisarzXml, WciecieMaGorneOgraniczenie)
         xml += "</G>";
     xml += "</Taktikon>";
     QByteArray text;
-    ASSERT_TRUE(PisarzXml::Zapisz(dokument(xml.constData()), true, bezRangi, text));
+    ASSERT_TRUE(PisarzXml::Zapisz(rysunek(xml.constData()), true, bezRangi, text));
     const QByteArray capped = '\n' + QByteArray(2 * PisarzXml::MaksymalneWciecie, ' ') + '<';
     EXPECT_TRUE(text.contains(capped + "L/>"));
     EXPECT_FALSE(text.contains(' ' + capped));
@@ -125,7 +125,7 @@ TEST(PisarzXml, ZnakSpozaXmlPsujeZapisAleNieStaryPlik)
     QTemporaryDir dir;
     for (const char* name : { "/r.xqx", "/r.zqx" }) {
         const QString path = dir.path() + name;
-        ASSERT_TRUE(PlikRysunku::Zapisz(path, dokument("<Taktikon/>"), "h"));
+        ASSERT_TRUE(PlikRysunku::Zapisz(path, rysunek("<Taktikon/>"), "h"));
         const QByteArray before = zawartosc(path);
         why.clear();
         EXPECT_FALSE(PlikRysunku::Zapisz(path, document, "h", &why)) << name;
@@ -139,7 +139,7 @@ TEST(PisarzXml, ZnakSpozaXmlPsujeZapisAleNieStaryPlik)
 TEST(PisarzXml, ZnakSpozaXmlPsujeMigawkeIKopie)
 {
     THistoriaZmian historia(taktikon::test::dataDir() + "/UndoRedo/");
-    ASSERT_TRUE(historia.TakeSnapshot(dokument("<Taktikon/>")));
+    ASSERT_TRUE(historia.TakeSnapshot(rysunek("<Taktikon/>")));
     QString why;
     const QDomDocument document = zZepsutymZnakiem();
     EXPECT_FALSE(historia.TakeSnapshot(document, &why));
@@ -148,7 +148,7 @@ TEST(PisarzXml, ZnakSpozaXmlPsujeMigawkeIKopie)
     EXPECT_FALSE(QFile::exists(historia.PlikMigawki(2)));
 
     QGuiApplication::clipboard()->setText("poprzednia zawartość");
-    ZapisRaportow raporty;
+    Raporty raporty;
     EXPECT_FALSE(TFunXML::CopyNodesToClipboard({ TFunXML::FindById(document.documentElement(), "Text1") }));
     EXPECT_EQ(raporty.kody, QStringList{ "FXML.KOPIUJ" });
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "poprzednia zawartość");

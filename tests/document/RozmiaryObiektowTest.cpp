@@ -31,7 +31,7 @@ TEST(RozmiaryObiektow, ObiektPonadGraniceOdrzuconyPrzyOdczycie)
     };
     for (const auto& c : cases) {
         const QByteArray text = "<Taktikon><Layer Id=\"Layer0\">" + c.object + "</Layer></Taktikon>";
-        QDomDocument document = taktikon::test::dokument("<Taktikon/>");
+        QDomDocument document = taktikon::test::rysunek("<Taktikon/>");
         QString why;
         EXPECT_EQ(Rysunek::ZTekstu(text, document, &why), c.message.isEmpty()) << c.object.left(40).constData();
         EXPECT_EQ(why, c.message);

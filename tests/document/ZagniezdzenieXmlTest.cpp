@@ -14,8 +14,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-using taktikon::test::dokument;
-using taktikon::test::ZapisRaportow;
+using taktikon::test::rysunek;
+using taktikon::test::Raporty;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(ZagniezdzenieXml, StrumienOdrzucaTekstPonadLimit)
 
 TEST(ZagniezdzenieXml, GlebokoscIPoziom)
 {
-    const QDomDocument document = dokument(zagniezdzony(10));
+    const QDomDocument document = rysunek(zagniezdzony(10));
     const QDomElement lines = TFunXML::FindById(document.documentElement(), "Lines2").toElement();
     EXPECT_EQ(ZagniezdzenieXml::GlebokoscPoddrzewa(document), 10);
     EXPECT_EQ(ZagniezdzenieXml::GlebokoscPoddrzewa(document.documentElement()), 10);
@@ -73,7 +73,7 @@ TEST(ZagniezdzenieXml, ZbytGlebokiRysunekNieZmieniaDokumentu)
     QTemporaryDir dir;
     for (const int levels : { ZagniezdzenieXml::Limit + 1, 300, 50000 }) {
         const QByteArray text = zagniezdzony(levels);
-        QDomDocument document = dokument(Maly);
+        QDomDocument document = rysunek(Maly);
         const QByteArray before = Rysunek::DoTekstu(document);
         QString why;
         EXPECT_FALSE(Rysunek::ZTekstu(text, document, &why)) << levels;
@@ -94,7 +94,7 @@ TEST(ZagniezdzenieXml, Windows1250TezPrzechodziSprawdzenie)
 {
     // A byte that is not UTF-8 stops the first reading early; the second,
     // as Windows-1250, must still meet the check.
-    QDomDocument document = dokument(Maly);
+    QDomDocument document = rysunek(Maly);
     QByteArray text = zagniezdzony(300);
     text.insert(text.indexOf("Layer0") + 6, "\xB9");
     QString why;
@@ -126,7 +126,7 @@ TEST(ZagniezdzenieXml, RysunekNaLimicieZapisujeSieLiniowo)
 
 TEST(ZagniezdzenieXml, ZbytGlebokiFragmentSchowkaNieZmieniaRysunku)
 {
-    QDomDocument deep = dokument(zagniezdzony(ZagniezdzenieXml::Limit - 1));
+    QDomDocument deep = rysunek(zagniezdzony(ZagniezdzenieXml::Limit - 1));
     const QDomNode deepest = TFunXML::FindById(deep.documentElement(), "Lines2").parentNode();
     const QDomElement layer = deep.documentElement().firstChildElement();
     const struct {
@@ -140,7 +140,7 @@ TEST(ZagniezdzenieXml, ZbytGlebokiFragmentSchowkaNieZmieniaRysunku)
     };
     for (const auto& c : cases) {
         const QByteArray before = Rysunek::DoTekstu(deep);
-        ZapisRaportow raporty;
+        Raporty raporty;
         TListaWezlow pasted;
         EXPECT_FALSE(TFunXML::ImportFragment(c.text, deep, c.parent, pasted));
         EXPECT_TRUE(pasted.isEmpty());
@@ -158,7 +158,7 @@ TEST(ZagniezdzenieXml, ZbytGlebokiKomponentNieZmieniaRysunku)
     const QString path = dir.path() + "/k.xqx";
     for (const int levels : { 50000, 300, ZagniezdzenieXml::Limit }) {
         zapiszBajty(path, zagniezdzony(levels));
-        QDomDocument document = dokument(Maly);
+        QDomDocument document = rysunek(Maly);
         const QByteArray before = Rysunek::DoTekstu(document);
         QString why;
         const QDomNode layer = document.documentElement().firstChild();
@@ -172,7 +172,7 @@ TEST(ZagniezdzenieXml, ZbytGlebokiKomponentNieZmieniaRysunku)
 
 TEST(ZagniezdzenieXml, PrzeniesienieIGrupowanieNiePrzekraczajaLimitu)
 {
-    QDomDocument document = dokument(zagniezdzony(ZagniezdzenieXml::Limit));
+    QDomDocument document = rysunek(zagniezdzony(ZagniezdzenieXml::Limit));
     QDomElement layer = document.documentElement().firstChildElement();
     QDomElement extra = document.createElement("Group");
     extra.appendChild(document.createElement("Lines"));

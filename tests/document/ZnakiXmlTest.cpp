@@ -41,7 +41,7 @@ TEST(ZnakiXml, NaprawiaTylkoZnakiKtorychXmlNieUnosi)
 TEST(ZnakiXml, NaprawaDrzewaObejmujeNazwyWartosciITresc)
 {
     const QString bad(QChar(char16_t(0xD83D)));
-    QDomDocument document = taktikon::test::dokument("<Taktikon><Layer Id=\"L\"><Map/></Layer></Taktikon>");
+    QDomDocument document = taktikon::test::rysunek("<Taktikon><Layer Id=\"L\"><Map/></Layer></Taktikon>");
     QDomElement layer = document.documentElement().firstChildElement();
     layer.setAttribute("Name", "x" + bad);
     layer.setAttribute("N" + bad, "v");

@@ -5,27 +5,9 @@
 #include "editor/KontekstEdytora.h"
 #include "editor/PrzesuniecieElementow.h"
 #include "editor/Usuwanie.h"
-#include "editor/Zagniezdzenie.h"
 #include "render/FunGDI.h"
 
 #include <QApplication>
-
-namespace {
-
-// Takes back a paste that would nest too deeply: the objects and the ids
-// they took.
-void Cofnij(TSesjaEdycji& s, const TListaWezlow& wklejone, const QString& ostatnieId)
-{
-    for (const QDomNode& w : wklejone)
-        TFunXML::DeleteNode(w);
-    QDomElement korzen = s.Korzen.toElement();
-    if (ostatnieId.isNull())
-        korzen.removeAttribute(Schemat::LastId);
-    else
-        korzen.setAttribute(Schemat::LastId, ostatnieId);
-}
-
-} // namespace
 
 bool TSchowekEdytora::Kopiuj(TKontekstEdytora& k)
 {
@@ -56,16 +38,9 @@ bool TSchowekEdytora::Wklej(TKontekstEdytora& k, QPoint mysz, QSize ramka, const
     if (!k.WarstwaDostepna())
         return false;
     TZmiana zmiana(s.Zmiany);
-    const QString ostatnieId = s.Korzen.toElement().attribute(Schemat::LastId, QString());
     TListaWezlow wklejone;
     if (!TFunXML::PasteNodesFromClipboard(*s.Dokument, s.Kontener, wklejone) || wklejone.isEmpty())
         return false;
-    QString powod;
-    if (!Zagniezdzenie::Miesci(s.Kontener, wklejone, 0, &powod)) {
-        Cofnij(s, wklejone, ostatnieId);
-        k.Ostrzez(QStringLiteral("Nie można wkleić. ") + powod);
-        return false;
-    }
     s.Zaznaczenie.Wyczysc();
     for (const QDomNode& w : wklejone)
         s.Zaznaczenie.Dodaj(w);

@@ -149,10 +149,13 @@ TEST(SchowekEdytora, PasteThatWouldNestTooDeeplyIsTakenBack)
     const QString przed = r.dokument.toString();
     NaSchowek(gleboki);
 
-    EXPECT_FALSE(r.ramka.Wklej());
-    EXPECT_EQ(r.dokument.toString(), przed) << "nothing pasted, no id taken";
-    ASSERT_EQ(r.komunikaty.size(), 1);
-    EXPECT_TRUE(r.komunikaty[0].contains("256"));
+    {
+        taktikon::test::Raporty raporty;
+        EXPECT_FALSE(r.ramka.Wklej());
+        EXPECT_EQ(r.dokument.toString(), przed) << "nothing pasted, no id taken";
+        ASSERT_EQ(raporty.kody, QStringList { "FXML.WKLEJ" });
+        EXPECT_TRUE(raporty.wiadomosci[0].contains("256"));
+    }
 
     // One level less fits.
     gleboki.replace("<QXClipboard><Group>", "<QXClipboard>").replace("</Group></QXClipboard>", "</QXClipboard>");

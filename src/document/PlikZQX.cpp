@@ -29,8 +29,9 @@ QByteArray Zaszyfruj(const QByteArray& tekstXml, const QString& haslo)
 
 QByteArray Odszyfruj(const QByteArray& zawartosc, const QString& haslo)
 {
-    // Characters outside the alphabet (a wrong password) are skipped, as
-    // the format has always been read.
+    // Characters outside the alphabet (a wrong password) are skipped: any
+    // password decodes to some bytes, and a wrong one shows up as XML the
+    // parser refuses, with one message for both kinds of failure.
     return QByteArray::fromBase64(XorCyklicznie(zawartosc, BajtyHasla(haslo)));
 }
 

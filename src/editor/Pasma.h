@@ -22,7 +22,8 @@ public:
     // that has the view transform; returns how many it drew.
     using TRysujPasmo = std::function<int(TGPGraphics& g, const QDomNode& korzen, int od, int do_, const QString& pasmo)>;
 
-    // Transparent white, as a cleared raster of the original.
+    // Transparent white: the colour an empty text in a file reads as, so a
+    // cleared raster and an unset colour compare equal.
     static constexpr Colour Przezroczysty = 0x00FFFFFF;
     // The grey checker board laid over everything outside an entered group.
     static constexpr int WzorPozaGrupa = 50;

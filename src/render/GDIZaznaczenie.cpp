@@ -41,7 +41,8 @@ bool bezRozmiaru(const TGPRect& r)
     return r.Width == 0 && r.Height == 0;
 }
 
-// Halves round to even, as the handles have always been placed.
+// Halves round to even, so odd sizes do not all push their handles the
+// same way.
 int polowa(int length)
 {
     return int(std::nearbyint(length / 2.0));

@@ -4,6 +4,7 @@
 
 #include "document/Rysunek.h"
 #include "document/Schemat.h"
+#include "document/StanyHistorii.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -17,23 +18,9 @@
 
 namespace {
 
-QString folderUndo()
-{
-    return taktikon::test::dataDir() + "/UndoRedo/";
-}
-
-// A drawing told apart by the Name of its document element.
-QDomDocument stan(const QString& name)
-{
-    QDomDocument document = Rysunek::Nowy();
-    document.documentElement().setAttribute(Schemat::Name, name);
-    return document;
-}
-
-QString nazwa(const QDomDocument& document)
-{
-    return document.documentElement().attribute(Schemat::Name);
-}
+using taktikon::test::folderUndo;
+using taktikon::test::nazwa;
+using taktikon::test::stan;
 
 QByteArray zawartosc(const QString& fileName)
 {

@@ -5,6 +5,7 @@
 #include "document/Schemat.h"
 #include "shared/TDM.h"
 #include "support/Potomek.h"
+#include "document/StanyHistorii.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -25,22 +26,9 @@ namespace {
 
 using taktikon::test::Lacze;
 
-QString folderUndo()
-{
-    return taktikon::test::dataDir() + "/UndoRedo/";
-}
-
-QDomDocument stan(const QString& name)
-{
-    QDomDocument document = Rysunek::Nowy();
-    document.documentElement().setAttribute(Schemat::Name, name);
-    return document;
-}
-
-QString nazwa(const QDomDocument& document)
-{
-    return document.documentElement().attribute(Schemat::Name);
-}
+using taktikon::test::folderUndo;
+using taktikon::test::nazwa;
+using taktikon::test::stan;
 
 QStringList podfoldery()
 {

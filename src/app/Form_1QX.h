@@ -158,6 +158,9 @@ private:
 
     // Drawing files (Form_1QX_Pliki.cpp).
     void AttachLoaded(const QString& fileName);
+    // A drawing just made or loaded: unmodified, selection tool, a fresh
+    // undo history starting with its first snapshot.
+    void ZacznijOdNowa();
     void PodlaczDokument(bool dopasuj);
     // The document password, asked for when the drawing has none.
     bool UzyskajHaslo(const QString& fileName);

@@ -91,6 +91,11 @@ void TForm_1QX::NewDrawing()
     plik_ = QString::asprintf("Nowy%02d", licznikNowych_);
     haslo_.clear();
     znacznik_.Wyczysc();
+    ZacznijOdNowa();
+}
+
+void TForm_1QX::ZacznijOdNowa()
+{
     UstawZmiany(false);
     SelectTool(Akcja(QStringLiteral("aWybor")));
     UpdateMapControls();
@@ -137,12 +142,7 @@ void TForm_1QX::AttachLoaded(const QString& fileName)
     SyncMapControls();
     plik_ = fileName;
     znacznik_.Zapamietaj(fileName);
-    UstawZmiany(false);
-    SelectTool(Akcja(QStringLiteral("aWybor")));
-    UpdateMapControls();
-    historia_->ResetHistory();
-    TakeSnapshot();
-    pasekStanu_->UstawTekst(TPasekStanu::panelPozycji, QString());
+    ZacznijOdNowa();
     ZapamietajOstatni(fileName);
 }
 

@@ -1,12 +1,16 @@
 // Structure edits on a drawing of 10 000 objects at 1920 x 1080, each with
-// the undo snapshot the main window takes after it: grouping 1 000 objects,
-// ungrouping them, and pasting 1 000 objects from the clipboard.
+// what the main window does after it: the undo snapshot and the recovery
+// description. Grouping 1 000 objects, ungrouping them, and pasting 1 000
+// objects from the clipboard; then the snapshot with its description alone,
+// and the description alone.
 #include "GlownaBenchmarku.h"
 #include "GeneratorRysunku.h"
 #include "document/HistoriaZmian.h"
+#include "document/OpisSesji.h"
 #include "editor/FrmEdytor.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -38,9 +42,21 @@ struct Stanowisko {
             wezly << e;
         ramka.UstawZaznaczenie(wezly, wezly.first());
     }
+    // As the main window after every change: the snapshot, then the
+    // description naming it as the current, unsaved state.
     void Migawka()
     {
         if (!historia.TakeSnapshot(dokument))
+            std::abort();
+        Opisz();
+    }
+    void Opisz()
+    {
+        TOpisSesji opis;
+        opis.OstatniaZmiana = QDateTime::currentDateTimeUtc();
+        opis.Zapisany = false;
+        opis.Migawka = historia.Pozycja();
+        if (!OpisSesji::Zapisz(historia.Folder(), opis))
             std::abort();
     }
 };
@@ -98,6 +114,22 @@ void BM_Wklej1000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Wklej1000)->Unit(benchmark::kMillisecond);
+
+void BM_MigawkaIOpis(benchmark::State& state)
+{
+    Stanowisko& s = Wspolne();
+    for (auto _ : state)
+        s.Migawka();
+}
+BENCHMARK(BM_MigawkaIOpis)->Unit(benchmark::kMillisecond);
+
+void BM_OpisSesji(benchmark::State& state)
+{
+    Stanowisko& s = Wspolne();
+    for (auto _ : state)
+        s.Opisz();
+}
+BENCHMARK(BM_OpisSesji)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QDomText>
+#include <QVarLengthArray>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -19,17 +20,29 @@ namespace PisarzXml {
 
 namespace {
 
-QList<QDomAttr> AtrybutyPoKolei(const QDomElement& element, RangaAtrybutu ranga)
+struct TAtrybut {
+    int ranga;
+    QString nazwa;
+    QString wartosc;
+};
+
+using TAtrybuty = QVarLengthArray<TAtrybut, 16>;
+
+// Each name is ranked once; the map is read in one pass.
+TAtrybuty AtrybutyPoKolei(const QDomElement& element, RangaAtrybutu ranga)
 {
     const QDomNamedNodeMap map = element.attributes();
-    QList<QDomAttr> attributes;
-    attributes.reserve(map.count());
-    for (int i = 0; i < map.count(); ++i)
-        attributes.append(map.item(i).toAttr());
-    std::sort(attributes.begin(), attributes.end(), [ranga](const QDomAttr& a, const QDomAttr& b) {
-        const int rankA = ranga(a.name());
-        const int rankB = ranga(b.name());
-        return rankA != rankB ? rankA < rankB : a.name() < b.name();
+    const int count = map.count();
+    TAtrybuty attributes;
+    attributes.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QDomAttr attribute = map.item(i).toAttr();
+        QString name = attribute.name();
+        const int rank = ranga(name);
+        attributes.append({ rank, std::move(name), attribute.value() });
+    }
+    std::sort(attributes.begin(), attributes.end(), [](const TAtrybut& a, const TAtrybut& b) {
+        return a.ranga != b.ranga ? a.ranga < b.ranga : a.nazwa < b.nazwa;
     });
     return attributes;
 }
@@ -46,7 +59,7 @@ QString BezpiecznyKomentarz(QString data)
 
 class TPisarz {
 public:
-    TPisarz(QByteArray* out, bool wciecia, RangaAtrybutu ranga) : writer_(out), wciecia_(wciecia), ranga_(ranga) {}
+    TPisarz(QString* out, bool wciecia, RangaAtrybutu ranga) : writer_(out), wciecia_(wciecia), ranga_(ranga) {}
 
     // False once something could not be written; blad_ says what.
     bool Poczatek(const QDomNode& node);
@@ -96,14 +109,14 @@ bool TPisarz::Poczatek(const QDomNode& node)
     case QDomNode::ElementNode: {
         if (!Sprawdz(node.nodeName(), node))
             return false;
-        const QList<QDomAttr> attributes = AtrybutyPoKolei(node.toElement(), ranga_);
-        for (const QDomAttr& attribute : attributes)
-            if (!Sprawdz(attribute.name(), node) || !Sprawdz(attribute.value(), node))
+        const TAtrybuty attributes = AtrybutyPoKolei(node.toElement(), ranga_);
+        for (const TAtrybut& attribute : attributes)
+            if (!Sprawdz(attribute.nazwa, node) || !Sprawdz(attribute.wartosc, node))
                 return false;
         Wciecie(glebokosc_);
         writer_.writeStartElement(node.nodeName());
-        for (const QDomAttr& attribute : attributes)
-            writer_.writeAttribute(attribute.name(), attribute.value());
+        for (const TAtrybut& attribute : attributes)
+            writer_.writeAttribute(attribute.nazwa, attribute.wartosc);
         ++glebokosc_;
         poTresci_ = false;
         poPoczatku_ = true;
@@ -160,8 +173,10 @@ void TPisarz::Koniec(const QDomNode& node)
 
 bool Zapisz(const QDomNode& node, bool wciecia, RangaAtrybutu ranga, QByteArray& tekst, QString* blad)
 {
-    QByteArray text;
-    TPisarz pisarz(&text, wciecia, ranga);
+    // Written as UTF-16 and encoded once at the end: far cheaper than
+    // encoding every piece on its way to a device.
+    QString utf16;
+    TPisarz pisarz(&utf16, wciecia, ranga);
     PrzejdzDrzewo(
         node,
         [&](const QDomNode& visited) { return pisarz.Poczatek(visited) ? TKrok::Wejdz : TKrok::Stop; },
@@ -171,6 +186,7 @@ bool Zapisz(const QDomNode& node, bool wciecia, RangaAtrybutu ranga, QByteArray&
             *blad = pisarz.Powod();
         return false;
     }
+    QByteArray text = utf16.toUtf8();
     if (wciecia) {
         if (text.startsWith('\n'))
             text.remove(0, 1);

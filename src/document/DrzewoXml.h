@@ -9,6 +9,18 @@
 // list never owns the nodes: the document does.
 using TListaWezlow = QList<QDomNode>;
 
+// The node itself, the same for every handle to it: a key for hashing nodes
+// (handles compare equal by it, but Qt offers no hash for them).
+inline const void* TozsamoscWezla(const QDomNode& node)
+{
+    // A pointer to the protected member, named through a derived class, may
+    // be applied to any handle.
+    struct Dostep : QDomNode {
+        static auto Wskaznik() { return &Dostep::impl; }
+    };
+    return node.*Dostep::Wskaznik();
+}
+
 // What the walk does after visiting a node.
 enum class TKrok {
     Wejdz, // visit the node's children next

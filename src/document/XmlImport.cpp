@@ -7,7 +7,10 @@
 #include "document/ZagniezdzenieXml.h"
 #include "shared/TDM.h"
 
-QDomElement TFunXMLImport::ImportNode(QDomDocument& document, const QDomNode& parent, const QDomNode& source)
+namespace {
+
+// ImportNode without cleaning the parent.
+QDomElement importuj(QDomDocument& document, const QDomNode& parent, const QDomNode& source)
 {
     if (!source.isElement() || parent.isNull() || parent.ownerDocument() != document)
         return QDomElement();
@@ -19,8 +22,34 @@ QDomElement TFunXMLImport::ImportNode(QDomDocument& document, const QDomNode& pa
     });
     QDomNode target = parent;
     target.appendChild(copy);
-    TFunXMLStruktura::PruneNonElements(target);
     return copy;
+}
+
+} // namespace
+
+QDomElement TFunXMLImport::ImportNode(QDomDocument& document, const QDomNode& parent, const QDomNode& source)
+{
+    const QDomElement copy = importuj(document, parent, source);
+    if (!copy.isNull())
+        TFunXMLStruktura::PruneNonElements(parent);
+    return copy;
+}
+
+void TFunXMLImport::ImportNodesWithNewIds(QDomDocument& document, const QDomNode& parent,
+                                          const TListaWezlow& sources, TListaWezlow& copies)
+{
+    const QDomElement root = document.documentElement();
+    bool imported = false;
+    for (const QDomNode& source : sources) {
+        const QDomElement copy = importuj(document, parent, source);
+        if (copy.isNull())
+            continue;
+        AssignNewIds(root, copy);
+        copies.append(copy);
+        imported = true;
+    }
+    if (imported)
+        TFunXMLStruktura::PruneNonElements(parent);
 }
 
 void TFunXMLImport::AssignNewIds(const QDomNode& root, const QDomNode& node)
@@ -61,8 +90,11 @@ QDomElement TFunXMLImport::InsertComponentFile(QDomDocument& document, const QDo
     QDomNode target = parent;
     target.appendChild(group);
     TFunXMLStruktura::PruneNonElements(target);
+    TListaWezlow shapes;
     for (QDomNode child = component.documentElement().firstChild(); !child.isNull(); child = child.nextSibling())
         if (Schemat::JestKsztaltemLubGrupa(child.nodeName()))
-            AssignNewIds(root, ImportNode(document, group, child));
+            shapes.append(child);
+    TListaWezlow copies;
+    ImportNodesWithNewIds(document, group, shapes, copies);
     return group;
 }

@@ -3,6 +3,8 @@
 // giving the copy fresh ids from the drawing's counter, and inserting a
 // library component as one new group.
 
+#include "document/DrzewoXml.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -14,6 +16,11 @@ public:
     // copy, or a null element when source is not an element or parent does
     // not belong to document.
     static QDomElement ImportNode(QDomDocument& document, const QDomNode& parent, const QDomNode& source);
+
+    // ImportNode and AssignNewIds for each node of sources in turn, the
+    // copies appended to copies; the parent is cleaned once, not per copy.
+    static void ImportNodesWithNewIds(QDomDocument& document, const QDomNode& parent, const TListaWezlow& sources,
+                                      TListaWezlow& copies);
 
     // Gives node and every element below it a fresh Id from NewId(root, its
     // name), in document order, so a group's number is lower than its members'.

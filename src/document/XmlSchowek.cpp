@@ -74,14 +74,10 @@ bool TFunXMLSchowek::ImportFragment(const QByteArray& text, QDomDocument& docume
         TDM::ReportError(QStringLiteral("FXML.WKLEJ"), QStringLiteral("Nie można wkleić obiektów.\r\n") + blad, true);
         return false;
     }
-    const QDomElement root = document.documentElement();
-    for (QDomNode child = fragment.documentElement().firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QDomElement imported = TFunXMLImport::ImportNode(document, parent, child);
-        if (imported.isNull())
-            continue;
-        TFunXMLImport::AssignNewIds(root, imported);
-        outList.append(imported);
-    }
+    TListaWezlow sources;
+    for (QDomNode child = fragment.documentElement().firstChild(); !child.isNull(); child = child.nextSibling())
+        sources.append(child);
+    TFunXMLImport::ImportNodesWithNewIds(document, parent, sources, outList);
     return true;
 }
 

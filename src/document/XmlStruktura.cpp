@@ -84,18 +84,42 @@ bool jestPrzodkiem(const QDomNode& ancestor, QDomNode node)
 
 } // namespace
 
+namespace {
+
+// A node cannot go into itself or below itself, nor past the nesting limit.
+bool moznaPrzeniesc(const QDomNode& node, const QDomNode& newParent)
+{
+    return !node.isNull() && newParent.isElement() && !jestPrzodkiem(node, newParent)
+        && node.ownerDocument() == newParent.ownerDocument()
+        && ZagniezdzenieXml::Miesci(newParent, ZagniezdzenieXml::GlebokoscPoddrzewa(node));
+}
+
+} // namespace
+
 QDomNode TFunXMLStruktura::MoveNodeInto(const QDomNode& node, const QDomNode& newParent)
 {
-    // A node cannot go into itself or below itself.
-    if (node.isNull() || !newParent.isElement() || jestPrzodkiem(node, newParent)
-        || node.ownerDocument() != newParent.ownerDocument()
-        || !ZagniezdzenieXml::Miesci(newParent, ZagniezdzenieXml::GlebokoscPoddrzewa(node)))
+    if (!moznaPrzeniesc(node, newParent))
         return node;
     QDomNode target = newParent;
     QDomNode moved = node;
     target.appendChild(moved);
     PruneNonElements(target);
     return moved;
+}
+
+void TFunXMLStruktura::MoveNodesInto(const TListaWezlow& nodes, const QDomNode& newParent)
+{
+    QDomNode target = newParent;
+    bool moved = false;
+    for (const QDomNode& node : nodes) {
+        if (!moznaPrzeniesc(node, newParent))
+            continue;
+        QDomNode handle = node;
+        target.appendChild(handle);
+        moved = true;
+    }
+    if (moved)
+        PruneNonElements(target);
 }
 
 void TFunXMLStruktura::PruneNonElements(const QDomNode& node)

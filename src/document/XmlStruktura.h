@@ -25,6 +25,9 @@ public:
     static QDomNode MoveNodeBy(const QDomNode& node, int delta);
     static QDomNode MoveNodeToEdge(const QDomNode& node, bool toFirst);
     static QDomNode MoveNodeInto(const QDomNode& node, const QDomNode& newParent);
+    // MoveNodeInto for each node in turn, with the container cleaned once:
+    // the same result, without a pass over its children per node.
+    static void MoveNodesInto(const TListaWezlow& nodes, const QDomNode& newParent);
 
     // Deletes every child that is neither an element nor a CDATA section.
     static void PruneNonElements(const QDomNode& node);

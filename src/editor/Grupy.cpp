@@ -32,8 +32,7 @@ bool TGrupy::Grupuj(TKontekstEdytora& k, QString* powod)
     QDomElement grupa = s.Dokument->createElement(Schemat::Group);
     grupa.setAttribute(Schemat::Id, TFunXML::NewId(s.Korzen, Schemat::Group));
     s.Kontener.appendChild(grupa);
-    for (const QDomNode& wezel : s.Zaznaczenie.Lista())
-        TFunXML::MoveNodeInto(wezel, grupa);
+    TFunXML::MoveNodesInto(s.Zaznaczenie.Lista(), grupa);
     s.Zaznaczenie.UstawJedyny(grupa);
     s.AktualnyElement = grupa;
     TFunXML::RenumberXIndex(s.Korzen);

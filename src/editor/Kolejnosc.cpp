@@ -99,9 +99,7 @@ bool TKolejnosc::PrzeniesNaWarstwe(TKontekstEdytora& k)
     TSesjaEdycji& s = k.Sesja();
     if (!s.Podlaczona() || s.Zaznaczenie.Pusta() || !k.WarstwaDostepna())
         return false;
-    const TListaWezlow wezly = s.Zaznaczenie.Lista();
-    for (const QDomNode& wezel : wezly)
-        TFunXML::MoveNodeInto(wezel, s.AktualnaWarstwa);
+    TFunXML::MoveNodesInto(s.Zaznaczenie.Lista(), s.AktualnaWarstwa);
     PoZmianie(k);
     return true;
 }

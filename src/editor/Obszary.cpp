@@ -1,5 +1,6 @@
 #include "editor/Obszary.h"
 
+#include "document/DrzewoXml.h"
 #include "document/FunXML.h"
 #include "document/Schemat.h"
 #include "render/FunGDI.h"
@@ -18,6 +19,14 @@ TGPRectF powiekszony(const TGPRectF& r, float margines)
     return { r.X - margines, r.Y - margines, r.Width + 2 * margines, r.Height + 2 * margines };
 }
 
+void przesun(TArea& a, const QTransform& przesuniecie, float dx, float dy)
+{
+    a.Path.Transform(przesuniecie);
+    a.Region.Translate(dx, dy);
+    a.Bounds.X += dx;
+    a.Bounds.Y += dy;
+}
+
 } // namespace
 
 TObszary::TObszary(const TWidok& widok, const TZaznaczenie& zaznaczenie)
@@ -29,12 +38,12 @@ TObszary::TObszary(const TWidok& widok, const TZaznaczenie& zaznaczenie)
 void TObszary::BudujListeObszarow(const QDomNode& kontener)
 {
     Wyczysc();
-    TVArea nowe;
+    TListaWezlow wezly;
     // The container itself is no object: an entered group yields its members.
     for (QDomNode n = kontener.firstChild(); !n.isNull(); n = n.nextSibling())
-        TFunGDI::CollectAreas(n, nowe, false);
-    for (TArea& obszar : nowe)
-        Dodaj(std::move(obszar));
+        TFunGDI::CollectAreaNodes(n, wezly, false);
+    for (const QDomNode& wezel : wezly)
+        Dodaj(wezel);
 }
 
 void TObszary::UzgodnijListeObszarow(const QDomNode& kontener)
@@ -42,39 +51,68 @@ void TObszary::UzgodnijListeObszarow(const QDomNode& kontener)
     TListaWezlow wezly;
     for (QDomNode n = kontener.firstChild(); !n.isNull(); n = n.nextSibling())
         TFunGDI::CollectAreaNodes(n, wezly, false);
-    // Old areas by their element's id; a repeated id finds one of them and
-    // the others are made afresh.
-    QHash<QString, size_t> poId;
-    poId.reserve(obszary_.size());
-    for (size_t i = 0; i < obszary_.size(); ++i)
-        poId.emplace(obszary_[i].Node.toElement().attribute(Schemat::Id), i);
     TVArea stare = std::move(obszary_);
     std::vector<TKontur> stareKontury = std::move(kontury_);
+    std::vector<TVArea> stareCzlonkowie = std::move(czlonkowie_);
     Wyczysc();
+    // Old areas by their node: the list's own (czlonek -1) and those kept
+    // for the members of its groups.
+    struct TMiejsce {
+        size_t obszar;
+        qsizetype czlonek;
+    };
+    QHash<const void*, TMiejsce> gotowe;
+    gotowe.reserve(qsizetype(stare.size()));
+    for (size_t i = 0; i < stare.size(); ++i) {
+        gotowe.insert(TozsamoscWezla(stare[i].Node), { i, -1 });
+        for (qsizetype c = 0; c < qsizetype(stareCzlonkowie[i].size()); ++c)
+            if (const void* klucz = TozsamoscWezla(stareCzlonkowie[i][size_t(c)].Node); !gotowe.contains(klucz))
+                gotowe.insert(klucz, { i, c });
+    }
+    const auto znajdz = [&](const QDomNode& wezel) -> const TMiejsce* {
+        const auto it = gotowe.constFind(TozsamoscWezla(wezel));
+        return it == gotowe.constEnd() ? nullptr : &*it;
+    };
+    // A member area handed out is copied: it may still serve its old group.
+    const TGotowy gotowy = [&](const QDomNode& wezel) -> std::optional<TArea> {
+        const TMiejsce* m = znajdz(wezel);
+        if (!m || (m->czlonek < 0 && stare[m->obszar].Node.isNull()))
+            return std::nullopt;
+        return m->czlonek < 0 ? stare[m->obszar] : stareCzlonkowie[m->obszar][size_t(m->czlonek)];
+    };
     obszary_.reserve(size_t(wezly.size()));
     kontury_.reserve(size_t(wezly.size()));
+    czlonkowie_.reserve(size_t(wezly.size()));
     for (const QDomNode& wezel : wezly) {
-        const auto it = poId.constFind(wezel.toElement().attribute(Schemat::Id));
-        if (it != poId.constEnd() && !stare[*it].Node.isNull() && stare[*it].Node == wezel) {
-            obszary_.push_back(std::move(stare[*it]));
-            kontury_.push_back(stareKontury[*it]);
-            stare[*it].Node = QDomNode();
+        const TMiejsce* m = znajdz(wezel);
+        if (m && m->czlonek < 0 && !stare[m->obszar].Node.isNull()) {
+            obszary_.push_back(std::move(stare[m->obszar]));
+            kontury_.push_back(stareKontury[m->obszar]);
+            czlonkowie_.push_back(std::move(stareCzlonkowie[m->obszar]));
+            stare[m->obszar].Node = QDomNode();
+        } else if (std::optional<TArea> czlonek = m ? gotowy(wezel) : std::nullopt) {
+            Dodaj(std::move(*czlonek), {});
         } else {
-            Dodaj(TFunGDI::MakeArea(wezel));
+            TVArea czlonkowie;
+            TArea obszar = Zbuduj(wezel, czlonkowie, gotowy);
+            Dodaj(std::move(obszar), std::move(czlonkowie));
         }
     }
 }
 
 void TObszary::DodajObszar(const QDomNode& element)
 {
-    Dodaj(TFunGDI::MakeArea(element));
+    Dodaj(element);
 }
 
 bool TObszary::OdswiezObszar(const QDomNode& element)
 {
     const int i = Indeks(element);
-    if (i >= 0)
-        Ustaw(i, TFunGDI::MakeArea(element));
+    if (i >= 0) {
+        TVArea czlonkowie;
+        TArea obszar = Zbuduj(element, czlonkowie);
+        Ustaw(i, std::move(obszar), std::move(czlonkowie));
+    }
     return i >= 0;
 }
 
@@ -86,7 +124,9 @@ void TObszary::GenerujAktualne()
         const int i = Indeks(element, od);
         if (i < 0)
             continue;
-        Ustaw(i, TFunGDI::MakeArea(element));
+        TVArea czlonkowie;
+        TArea obszar = Zbuduj(element, czlonkowie);
+        Ustaw(i, std::move(obszar), std::move(czlonkowie));
         od = i + 1;
     }
 }
@@ -99,12 +139,10 @@ void TObszary::PrzesunAktualne(float dx, float dy)
         const int i = Indeks(element, od);
         if (i < 0)
             continue;
-        TArea& a = obszary_[size_t(i)];
-        a.Path.Transform(przesuniecie);
-        a.Region.Translate(dx, dy);
-        a.Bounds.X += dx;
-        a.Bounds.Y += dy;
-        if (a.Path.PointCount() > 0) {
+        przesun(obszary_[size_t(i)], przesuniecie, dx, dy);
+        for (TArea& czlonek : czlonkowie_[size_t(i)])
+            przesun(czlonek, przesuniecie, dx, dy);
+        if (obszary_[size_t(i)].Path.PointCount() > 0) {
             kontury_[size_t(i)].Granice.X += dx;
             kontury_[size_t(i)].Granice.Y += dy;
         }
@@ -160,6 +198,7 @@ void TObszary::Wyczysc()
 {
     obszary_.clear();
     kontury_.clear();
+    czlonkowie_.clear();
 }
 
 // The outline is the area's path: a shape's outline, a text's frame (what
@@ -170,16 +209,37 @@ TObszary::TKontur TObszary::Kontur(const TArea& obszar)
     return { pioro, obszar.Path.PointCount() ? obszar.Path.GetBounds() : TGPRectF {} };
 }
 
-void TObszary::Ustaw(int i, TArea obszar)
+TArea TObszary::Zbuduj(const QDomNode& element, TVArea& czlonkowie, const TGotowy& gotowy)
+{
+    czlonkowie.clear();
+    if (!TFunGDI::IsCombinable(element))
+        return TFunGDI::MakeArea(element);
+    for (QDomElement c = element.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        std::optional<TArea> obszar = gotowy ? gotowy(c) : std::nullopt;
+        czlonkowie.push_back(obszar ? std::move(*obszar) : TFunGDI::MakeArea(c));
+    }
+    return TFunGDI::CombineAreas(element, czlonkowie);
+}
+
+void TObszary::Ustaw(int i, TArea obszar, TVArea czlonkowie)
 {
     kontury_[size_t(i)] = Kontur(obszar);
     obszary_[size_t(i)] = std::move(obszar);
+    czlonkowie_[size_t(i)] = std::move(czlonkowie);
 }
 
-void TObszary::Dodaj(TArea obszar)
+void TObszary::Dodaj(TArea obszar, TVArea czlonkowie)
 {
     kontury_.push_back(Kontur(obszar));
     obszary_.push_back(std::move(obszar));
+    czlonkowie_.push_back(std::move(czlonkowie));
+}
+
+void TObszary::Dodaj(const QDomNode& element)
+{
+    TVArea czlonkowie;
+    TArea obszar = Zbuduj(element, czlonkowie);
+    Dodaj(std::move(obszar), std::move(czlonkowie));
 }
 
 bool TObszary::WZasiegu(int i, TGPPointF p) const

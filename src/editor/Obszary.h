@@ -11,6 +11,9 @@
 #include <QDomNode>
 #include <QPoint>
 
+#include <functional>
+#include <optional>
+
 class TObszary {
 public:
     // Screen pixels added to the drawn pen width for the outline test.
@@ -62,8 +65,13 @@ private:
         TGPRectF Granice;
     };
     static TKontur Kontur(const TArea& obszar);
-    void Ustaw(int i, TArea obszar);
-    void Dodaj(TArea obszar);
+    // The element's area, a combinable group's from its members' areas:
+    // those gotowy gives (areas kept from before an edit), others made.
+    using TGotowy = std::function<std::optional<TArea>(const QDomNode&)>;
+    static TArea Zbuduj(const QDomNode& element, TVArea& czlonkowie, const TGotowy& gotowy = {});
+    void Ustaw(int i, TArea obszar, TVArea czlonkowie);
+    void Dodaj(TArea obszar, TVArea czlonkowie);
+    void Dodaj(const QDomNode& element);
     // Whether a point may hit area i at all: inside its region's bounds, or
     // near its shown outline. Tighter than the object's size as a margin and
     // never rejecting a point the exact tests accept.
@@ -78,4 +86,5 @@ private:
     const TZaznaczenie& zaznaczenie_;
     TVArea obszary_;
     std::vector<TKontur> kontury_; // one per area
+    std::vector<TVArea> czlonkowie_; // one per area: a group's members' areas
 };

@@ -4,6 +4,8 @@
 #include "document/Schemat.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 void TZaznaczenie::Dodaj(const QDomNode& wezel)
 {
@@ -19,7 +21,13 @@ void TZaznaczenie::UstawJedyny(const QDomNode& wezel)
 
 void TZaznaczenie::Sortuj()
 {
-    std::stable_sort(wezly_.begin(), wezly_.end(), [](const QDomNode& a, const QDomNode& b) {
-        return TFunXMLAtrybuty::ReadInt(a, Schemat::XIndex, Schemat::Domyslne::XIndex) < TFunXMLAtrybuty::ReadInt(b, Schemat::XIndex, Schemat::Domyslne::XIndex);
-    });
+    // Each number is read once, not at every comparison.
+    std::vector<std::pair<int, QDomNode>> poNumerze;
+    poNumerze.reserve(size_t(wezly_.size()));
+    for (const QDomNode& wezel : wezly_)
+        poNumerze.emplace_back(TFunXMLAtrybuty::ReadInt(wezel, Schemat::XIndex, Schemat::Domyslne::XIndex), wezel);
+    std::stable_sort(poNumerze.begin(), poNumerze.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < wezly_.size(); ++i)
+        wezly_[i] = poNumerze[size_t(i)].second;
 }

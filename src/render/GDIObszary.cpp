@@ -222,6 +222,27 @@ TArea TFunGDIObszary::MakeArea(const QDomNode& node)
     return area;
 }
 
+bool TFunGDIObszary::IsCombinable(const QDomNode& node)
+{
+    if (!node.isElement() || node.nodeName() != Schemat::Group)
+        return false;
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        if (child.tagName() == Schemat::Text && !child.firstChildElement().isNull())
+            return false;
+    return true;
+}
+
+TArea TFunGDIObszary::CombineAreas(const QDomNode& group, const TVArea& members)
+{
+    TArea area { group, {}, {}, {} };
+    for (const TArea& member : members) {
+        area.Path.AddPath(member.Path, false);
+        area.Region.Union(member.Region);
+    }
+    area.Bounds = area.Region.GetBounds();
+    return area;
+}
+
 void TFunGDIObszary::CollectAreas(const QDomNode& node, TVArea& list, bool includeBlocked)
 {
     obiektyObszarow(node, includeBlocked, [&list](const QDomNode& n) { list.push_back(MakeArea(n)); });

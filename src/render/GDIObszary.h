@@ -36,6 +36,13 @@ public:
     // frame, a bare text's glyph box.
     static TGPRegion BuildHitRegion(const QDomNode& node);
     static TArea MakeArea(const QDomNode& node);
+    // Whether MakeArea of node can be put together from MakeArea of each of
+    // its child elements: a group whose child texts hold no elements (only
+    // the group's own walk would reach those).
+    static bool IsCombinable(const QDomNode& node);
+    // The area of such a group from its child elements' areas, in order:
+    // their outlines as separate figures, the union of their regions.
+    static TArea CombineAreas(const QDomNode& group, const TVArea& members);
 
     // An area for every visible shape and group from node down, in document
     // order; groups are not entered, blocked nodes are skipped with what is

@@ -99,3 +99,51 @@ TEST(XmlImport, UszkodzonyKomponentZostawiaDokumentBezZmian)
         EXPECT_EQ(Rysunek::DoTekstu(document), before);
     }
 }
+
+// Copies of several nodes at once are the copies made one by one: the same
+// text, the same ids, the parent cleaned of what is not an element.
+TEST(XmlImport, ImportWieluJakPoJednym)
+{
+    const char* const doDokumentu = R"(<Taktikon LastId="5"><Layer Id="L"><Text Id="T"/><!--x-->
+        </Layer></Taktikon>)";
+    QDomDocument source = rysunek(R"(<Other><Group Id="G"><!--c--><Lines Id="A"/></Group><!--s--><Arc Id="B"/>
+        <Text Id="C"/></Other>)");
+    TListaWezlow sources;
+    for (QDomNode n = source.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())
+        sources << n;
+
+    QDomDocument poJednym = rysunek(doDokumentu);
+    const QDomNode warstwa1 = poJednym.documentElement().firstChild();
+    QStringList oczekiwane;
+    for (const QDomNode& n : sources) {
+        const QDomElement copy = TFunXML::ImportNode(poJednym, warstwa1, n);
+        if (copy.isNull())
+            continue;
+        TFunXML::AssignNewIds(poJednym.documentElement(), copy);
+        oczekiwane << copy.attribute("Id");
+    }
+
+    QDomDocument razem = rysunek(doDokumentu);
+    const QDomNode warstwa2 = razem.documentElement().firstChild();
+    TListaWezlow kopie { warstwa2.firstChild() };
+    TFunXML::ImportNodesWithNewIds(razem, warstwa2, sources, kopie);
+    ASSERT_EQ(kopie.size(), 4);
+    EXPECT_EQ(kopie.first(), warstwa2.firstChild()) << "the list is appended to";
+    QStringList ids;
+    for (qsizetype i = 1; i < kopie.size(); ++i) {
+        EXPECT_EQ(kopie[i].parentNode(), warstwa2);
+        ids << kopie[i].toElement().attribute("Id");
+    }
+    EXPECT_EQ(ids, oczekiwane);
+    EXPECT_EQ(ids, QStringList({ "Group6", "Arc8", "Text9" }));
+    EXPECT_EQ(Rysunek::DoTekstu(razem), Rysunek::DoTekstu(poJednym));
+    EXPECT_EQ(warstwa2.childNodes().count(), 4);
+
+    // Nothing importable: the parent keeps what it holds.
+    QDomDocument pusty = rysunek(doDokumentu);
+    const QDomNode warstwa3 = pusty.documentElement().firstChild();
+    TListaWezlow brak;
+    TFunXML::ImportNodesWithNewIds(pusty, warstwa3, { source.documentElement().firstChild().firstChild() }, brak);
+    EXPECT_TRUE(brak.isEmpty());
+    EXPECT_EQ(warstwa3.childNodes().count(), 2);
+}

@@ -151,3 +151,54 @@ TEST(XmlStruktura, NumeracjaXIndexWPorzadkuWzdluznym)
     EXPECT_EQ(TFunXML::ReadInt(wezel(document, "B"), "XIndex", 0), 2);
     EXPECT_EQ(TFunXML::MaxXIndex(QDomNode()), 0);
 }
+
+// Moving several nodes at once gives what moving them one by one gives,
+// refusals included, with the target cleaned of what is not an element.
+TEST(XmlStruktura, PrzeniesienieWieluJakPoJednym)
+{
+    const char* const xml = R"(<Taktikon><Layer Id="L"><Lines Id="A"/><!--x--><Group Id="G"><!--y--><Arc Id="H"/>
+        </Group><Lines Id="B"/><Group Id="P"><Group Id="Q"/></Group></Layer><Layer Id="M"><Text Id="T"/></Layer>
+        </Taktikon>)";
+    struct Przypadek {
+        QStringList wezly;
+        const char* cel;
+    };
+    const Przypadek przypadki[] = {
+        { { "A", "B", "T" }, "G" },
+        { { "B", "G", "A" }, "M" },
+        { { "A", "P", "B" }, "Q" }, // P holds Q: refused, the others move
+        { { "G" }, "G" },
+    };
+    for (const Przypadek& p : przypadki) {
+        const QDomDocument poJednym = rysunek(xml);
+        for (const QString& id : p.wezly)
+            TFunXML::MoveNodeInto(wezel(poJednym, id), wezel(poJednym, p.cel));
+        const QDomDocument razem = rysunek(xml);
+        TListaWezlow wezly;
+        for (const QString& id : p.wezly)
+            wezly << wezel(razem, id);
+        TFunXML::MoveNodesInto(wezly, wezel(razem, p.cel));
+        EXPECT_EQ(Rysunek::DoTekstu(razem), Rysunek::DoTekstu(poJednym)) << p.cel;
+        for (const QDomNode& n : wezly)
+            EXPECT_EQ(n, wezel(razem, n.toElement().attribute("Id"))) << "handles stay valid";
+    }
+    const QDomDocument document = rysunek(xml);
+    TFunXML::MoveNodesInto({ wezel(document, "A") }, wezel(document, "G"));
+    EXPECT_EQ(idyDzieci(wezel(document, "G")), QStringList({ "H", "A" }));
+    EXPECT_EQ(wezel(document, "G").childNodes().count(), 2);
+    // A node from another drawing is refused.
+    const QDomDocument other = rysunek(xml);
+    TFunXML::MoveNodesInto({ wezel(other, "B") }, wezel(document, "G"));
+    EXPECT_EQ(idyDzieci(wezel(document, "G")), QStringList({ "H", "A" }));
+}
+
+TEST(DrzewoXml, TozsamoscWezlaWspolnaDlaUchwytow)
+{
+    const QDomDocument document = rysunek(Warstwa);
+    const QDomNode a = wezel(document, "A");
+    const QDomNode a2 = document.documentElement().firstChild().firstChild();
+    EXPECT_EQ(TozsamoscWezla(a), TozsamoscWezla(a2));
+    EXPECT_EQ(TozsamoscWezla(a.toElement()), TozsamoscWezla(a));
+    EXPECT_NE(TozsamoscWezla(a), TozsamoscWezla(wezel(document, "B")));
+    EXPECT_EQ(TozsamoscWezla(QDomNode()), nullptr);
+}

@@ -169,4 +169,53 @@ TEST(ObszaryEdytora, PrzesunieteObszaryZgodneZPrzebudowanymi)
     EXPECT_EQ(s.pod({ 70, 307 }), "C"); // the stroke from (30, 287.5) to (110, 327.5)
 }
 
+// Grouping reuses the objects' areas and ungrouping gives them back; the
+// kept member areas follow the group when it is moved or recomputed.
+TEST(ObszaryEdytora, CzlonkowieGrupyOddawaniPoRozgrupowaniu)
+{
+    for (bool przesuniecie : { false, true }) {
+        Stol s("<Taktikon><Layer Id=\"L\">" + prostokat("A", 0, 0) + prostokat("B", 50, 0) + prostokat("C", 100, 0)
+               + "</Layer></Taktikon>");
+        const QDomElement root = s.dokument.documentElement();
+        QDomElement warstwa = s.element("L").toElement();
+        QDomElement grupa = s.dokument.createElement("Group");
+        grupa.setAttribute("Id", "G");
+        warstwa.appendChild(grupa);
+        TFunXML::MoveNodesInto({ s.element("A"), s.element("B") }, grupa);
+        s.obszary.UzgodnijListeObszarow(root);
+        ASSERT_EQ(s.obszary.Obszary().size(), 2u);
+        EXPECT_EQ(s.obszary.GraniceElementu(grupa), TFunGDI::MakeArea(grupa).Bounds);
+        EXPECT_EQ(s.pod({ 55, 5 }), "G");
+
+        // The group goes 200 down: its area moved, or remade after its
+        // members changed.
+        s.zaznaczenie.Dodaj(grupa);
+        TPrzesuniecieElementow::PrzesunElement(grupa, 0.0f, 200.0f);
+        if (przesuniecie)
+            s.obszary.PrzesunAktualne(0.0f, 200.0f);
+        else
+            s.obszary.GenerujAktualne();
+        s.zaznaczenie.Wyczysc();
+        EXPECT_EQ(s.pod({ 55, 205 }), "G") << przesuniecie;
+
+        while (!grupa.firstChild().isNull())
+            warstwa.appendChild(grupa.firstChild());
+        warstwa.removeChild(grupa);
+        s.obszary.UzgodnijListeObszarow(root);
+        ASSERT_EQ(s.obszary.Obszary().size(), 3u);
+        EXPECT_EQ(s.pod({ 5, 205 }), "A") << przesuniecie;
+        EXPECT_EQ(s.pod({ 55, 205 }), "B") << przesuniecie;
+        EXPECT_EQ(s.pod({ 5, 5 }), "") << przesuniecie;
+        EXPECT_EQ(s.pod({ 105, 5 }), "C") << przesuniecie;
+        for (const char* id : { "A", "B" }) {
+            const TGPRectF kept = s.obszary.GraniceElementu(s.element(id));
+            const TGPRectF made = TFunGDI::MakeArea(s.element(id)).Bounds;
+            EXPECT_NEAR(kept.X, made.X, 1e-3) << id;
+            EXPECT_NEAR(kept.Y, made.Y, 1e-3) << id;
+            EXPECT_NEAR(kept.Width, made.Width, 1e-3) << id;
+            EXPECT_NEAR(kept.Height, made.Height, 1e-3) << id;
+        }
+    }
+}
+
 } // namespace

@@ -401,3 +401,47 @@ TEST_F(Miniatura, BrakPliku)
     TGPImage tiny = biala(1, 1);
     EXPECT_TRUE(TFunGDI::DrawComponentThumbnail(tiny, zapisz("maly.xqxc", prostokat("a", 0, 0, 5, 5, Wypelniony))));
 }
+
+// A group's area put together from its child elements' areas is the area
+// the group's own walk gives: the same outline figures, the same region.
+TEST(Obszary, ObszarGrupyZObszarowCzlonkow)
+{
+    const QString przypadki[] = {
+        prostokat("a", 0, 0, 10, 10, Obrys) + prostokat("b", 20, 0, 10, 10, Wypelniony),
+        // nested group, text, hidden and blocked members, a comment
+        prostokat("a", 0, 0, 10, 10, Obrys) + R"(<!--c--><Group Id="h">)" + prostokat("b", 20, 0, 10, 10, Obrys)
+            + R"(<Text Id="t" Pos="100;100" Text="Ab" Fill="FFFFFFFF"/></Group>)"
+            + prostokat("u", 40, 0, 5, 5, Obrys + R"( Visible="0")") + prostokat("z", 50, 0, 5, 5, Obrys + R"( Blocked="1")"),
+        // an element of no known kind holding a shape, and an empty group
+        R"(<Inny Id="i">)" + prostokat("c", 60, 60, 10, 10, Wypelniony) + R"(</Inny><Group Id="pusta"/>)",
+    };
+    for (const QString& czlonkowie : przypadki) {
+        const QDomDocument document = rysunekZ(R"(<Layer><Group Id="g">)" + czlonkowie + "</Group></Layer>");
+        const QDomElement group = poId(document, "g");
+        ASSERT_TRUE(TFunGDI::IsCombinable(group)) << czlonkowie.toStdString();
+        TVArea members;
+        for (QDomElement c = group.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            members.push_back(TFunGDI::MakeArea(c));
+        const TArea combined = TFunGDI::CombineAreas(group, members);
+        const TArea direct = TFunGDI::MakeArea(group);
+        EXPECT_EQ(combined.Node, group);
+        EXPECT_EQ(combined.Path.PathData().Points, direct.Path.PathData().Points) << czlonkowie.toStdString();
+        EXPECT_EQ(combined.Path.PathData().Types, direct.Path.PathData().Types) << czlonkowie.toStdString();
+        EXPECT_TRUE(combined.Region.Equals(direct.Region)) << czlonkowie.toStdString();
+        EXPECT_EQ(combined.Bounds, direct.Bounds) << czlonkowie.toStdString();
+    }
+}
+
+// Only the group's own walk reaches elements inside a text, and a shape's
+// area is never its children's.
+TEST(Obszary, ObszarBezSkladaniaGdyCzlonkowieGoNieDaja)
+{
+    const QDomDocument document = rysunekZ(R"(<Layer><Group Id="g"><Text Id="t" Pos="0;0" Text="A">)"
+                                           + prostokat("w", 50, 50, 10, 10, Wypelniony) + R"(</Text></Group>)"
+                                           + R"(<Group Id="ok"><Text Id="t2" Pos="0;0" Text="A"><!--c--></Text></Group>)"
+                                           + prostokat("k", 0, 0, 10, 10, Obrys) + "</Layer>");
+    EXPECT_FALSE(TFunGDI::IsCombinable(poId(document, "g")));
+    EXPECT_TRUE(TFunGDI::IsCombinable(poId(document, "ok")));
+    EXPECT_FALSE(TFunGDI::IsCombinable(poId(document, "k")));
+    EXPECT_FALSE(TFunGDI::IsCombinable(QDomNode()));
+}

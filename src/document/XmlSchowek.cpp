@@ -83,12 +83,18 @@ bool TFunXMLSchowek::ImportFragment(const QByteArray& text, QDomDocument& docume
 
 bool TFunXMLSchowek::PasteNodesFromClipboard(QDomDocument& document, const QDomNode& parent, TListaWezlow& outList)
 {
+    QByteArray text;
+    return ClipboardText(text) && ImportFragment(text, document, parent, outList);
+}
+
+bool TFunXMLSchowek::ClipboardText(QByteArray& text)
+{
     const QClipboard* clipboard = schowek();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     if (!data)
         return false;
     // Both formats hold the same text; the registered one cannot have been
     // replaced by another program's plain text.
-    const QByteArray text = data->hasFormat(FormatSchowka) ? data->data(FormatSchowka) : data->text().toUtf8();
-    return ImportFragment(text, document, parent, outList);
+    text = data->hasFormat(FormatSchowka) ? data->data(FormatSchowka) : data->text().toUtf8();
+    return true;
 }

@@ -26,6 +26,9 @@ public:
     // not well-formed XML, or that would nest the drawing deeper than the
     // nesting limit, is reported and imports nothing; returns false then.
     static bool PasteNodesFromClipboard(QDomDocument& document, const QDomNode& parent, TListaWezlow& outList);
+    // The text PasteNodesFromClipboard imports; false when the clipboard
+    // holds nothing.
+    static bool ClipboardText(QByteArray& text);
 
     // The fragment text of the nodes, and its import; the clipboard
     // functions above are these two over the system clipboard.

@@ -24,6 +24,27 @@ public:
 
     const TVArea& Obszary() const { return obszary_; }
 
+    // An element's area with its members' areas (a group's), made ahead of
+    // adding it to the list.
+    struct TGotowyObszar {
+        TArea Obszar;
+        TVArea Czlonkowie;
+    };
+    using TGotoweObszary = std::vector<TGotowyObszar>;
+    // Areas for the elements, made now: a paste measures its block from
+    // them, then moves them together with the elements.
+    static TGotoweObszary ZbudujDla(const TListaWezlow& elementy);
+    static void Przesun(TGotoweObszary& obszary, float dx, float dy);
+    // NodeBounds of their elements, from their paths.
+    static TGPRect Granice(const TGotoweObszary& obszary);
+    // Copies of the listed elements' areas (with their members'); none
+    // unless every element has one.
+    std::optional<TGotoweObszary> KopieObszarow(const TListaWezlow& elementy) const;
+    // Gives the areas to exact copies of their elements, one each in order,
+    // members to the copies' child elements; false, changing nothing, when
+    // the elements are not shaped like the areas' own.
+    static bool PrzypiszKopiom(TGotoweObszary& obszary, const TListaWezlow& kopie);
+
     // Clears the list and makes an area for every visible, unblocked object
     // among the container's descendants (a group as one area, its members
     // none). kontener: the entered group, else the document element.
@@ -31,7 +52,8 @@ public:
     // The same list, keeping the areas of the elements that were in it:
     // after edits that changed which objects can be picked or their order
     // (grouping, pasting, deleting, stacking) but no kept object's shape.
-    void UzgodnijListeObszarow(const QDomNode& kontener);
+    // nowe: areas made ahead for new elements, taken instead of new ones.
+    void UzgodnijListeObszarow(const QDomNode& kontener, TGotoweObszary nowe = {});
     // Appends an area for the element, without any visibility test.
     void DodajObszar(const QDomNode& element);
     // Recomputes the element's area in place; false when it has none.

@@ -11,12 +11,33 @@
 
 bool TSchowekEdytora::Kopiuj(TKontekstEdytora& k)
 {
-    const TSesjaEdycji& s = k.Sesja();
+    TSesjaEdycji& s = k.Sesja();
     if (!s.Podlaczona() || s.Zaznaczenie.Pusta())
         return false;
-    TFunXML::CopyNodesToClipboard(s.Zaznaczenie.Lista());
+    s.SchowekObszarow = {};
+    QByteArray tekst;
+    if (TFunXML::CopyNodesToClipboard(s.Zaznaczenie.Lista()) && TFunXML::ClipboardText(tekst))
+        if (std::optional<TObszary::TGotoweObszary> obszary = s.Obszary.KopieObszarow(s.Zaznaczenie.Lista()))
+            s.SchowekObszarow = { tekst, std::move(*obszary) };
     return true;
 }
+
+namespace {
+
+// The pasted copies' areas: those of the objects copied as this very text
+// when there are such, else made now.
+TObszary::TGotoweObszary ObszaryWklejonych(const TSesjaEdycji& s, const QByteArray& tekst,
+                                           const TListaWezlow& wklejone)
+{
+    if (!s.SchowekObszarow.Tekst.isEmpty() && tekst == s.SchowekObszarow.Tekst) {
+        TObszary::TGotoweObszary obszary = s.SchowekObszarow.Obszary;
+        if (TObszary::PrzypiszKopiom(obszary, wklejone))
+            return obszary;
+    }
+    return TObszary::ZbudujDla(wklejone);
+}
+
+} // namespace
 
 bool TSchowekEdytora::Wytnij(TKontekstEdytora& k)
 {
@@ -39,7 +60,9 @@ bool TSchowekEdytora::Wklej(TKontekstEdytora& k, QPoint mysz, QSize ramka, const
         return false;
     TZmiana zmiana(s.Zmiany);
     TListaWezlow wklejone;
-    if (!TFunXML::PasteNodesFromClipboard(*s.Dokument, s.Kontener, wklejone) || wklejone.isEmpty())
+    QByteArray tekst;
+    if (!TFunXML::ClipboardText(tekst) || !TFunXML::ImportFragment(tekst, *s.Dokument, s.Kontener, wklejone)
+        || wklejone.isEmpty())
         return false;
     s.Zaznaczenie.Wyczysc();
     for (const QDomNode& w : wklejone)
@@ -47,12 +70,15 @@ bool TSchowekEdytora::Wklej(TKontekstEdytora& k, QPoint mysz, QSize ramka, const
     s.AktualnyElement = s.Zaznaczenie.Pierwszy();
     TFunXML::RenumberXIndex(s.Korzen);
     const TGPPointF p = s.Widok.EkranNaRysunek(TUlozenieUpuszczenia::WciagnijDoRamki(mysz, ramka, losuj));
-    const TGPRect b = TFunGDI::NodeBounds(wklejone);
+    // The areas are had once: they measure the block and move with it.
+    TObszary::TGotoweObszary obszary = ObszaryWklejonych(s, tekst, wklejone);
+    const TGPRect b = TObszary::Granice(obszary);
     const float dx = p.X - float(b.X) - float(b.Width / 2);
     const float dy = p.Y - float(b.Y) - float(b.Height / 2);
     for (const QDomNode& w : wklejone)
         TPrzesuniecieElementow::PrzesunElement(w, dx, dy);
-    s.UzgodnijListeObszarow();
+    TObszary::Przesun(obszary, dx, dy);
+    s.UzgodnijListeObszarow(std::move(obszary));
     k.ZmianaZaznaczenia(false);
     zmiana.Zatwierdz();
     return true;

@@ -17,6 +17,7 @@
 #include "editor/Zaznaczenie.h"
 #include "render/Grip.h"
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomNode>
 
@@ -54,7 +55,10 @@ public:
     // Rebuilds the hit areas of what can be picked now.
     void BudujListeObszarow() { Obszary.BudujListeObszarow(ZakresZaznaczania()); }
     // The same after a structural edit that changed no kept object's shape.
-    void UzgodnijListeObszarow() { Obszary.UzgodnijListeObszarow(ZakresZaznaczania()); }
+    void UzgodnijListeObszarow(TObszary::TGotoweObszary nowe = {})
+    {
+        Obszary.UzgodnijListeObszarow(ZakresZaznaczania(), std::move(nowe));
+    }
     void BudujPunktyPrzyciagania() { Przyciaganie.BudujPunktyPrzyciagania(Korzen, DodatkowePunkty); }
     // The same after a change of the view alone.
     void PrzebudujDlaWidoku() { Przyciaganie.PrzebudujDlaWidoku(Korzen, DodatkowePunkty); }
@@ -106,6 +110,15 @@ public:
     // The operation under way's own snap candidates, kept across rebuilds
     // (set and cleared by the tool that needs them).
     TDodatkowePunkty DodatkowePunkty;
+
+    // The areas of the objects last copied, with the clipboard text they
+    // were copied as: pasting that same text gives the copies these areas
+    // instead of new ones.
+    struct TSchowekObszarow {
+        QByteArray Tekst;
+        TObszary::TGotoweObszary Obszary;
+    };
+    TSchowekObszarow SchowekObszarow;
 
     // Every document change goes through here (one snapshot per change).
     TKanalZmian Zmiany;

@@ -290,6 +290,14 @@ TGPRect TFunGDIObszary::NodeBounds(const TListaWezlow& nodes)
     return granice.Wynik();
 }
 
+TGPRect TFunGDIObszary::PathBounds(const std::vector<const TGPPath*>& paths)
+{
+    TGranice granice;
+    for (const TGPPath* path : paths)
+        granice.Dodaj(*path);
+    return granice.Wynik();
+}
+
 void TFunGDIObszary::CollectInRect(const QDomNode& node, TListaWezlow& list, const TGPRegion& rectRegion,
                                    bool wholeOnly)
 {

@@ -62,6 +62,8 @@ public:
     // zero when there is nothing.
     static TGPRect NodeBounds(const QDomNode& node);
     static TGPRect NodeBounds(const TListaWezlow& nodes);
+    // The same from the nodes' area paths (MakeArea's) made already.
+    static TGPRect PathBounds(const std::vector<const TGPPath*>& paths);
 
     // Appends the visible, unblocked shapes and groups below node whose hit
     // region touches rectRegion or, with wholeOnly, lies wholly inside it.

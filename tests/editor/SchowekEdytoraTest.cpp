@@ -90,6 +90,47 @@ TEST(SchowekEdytora, PastingTwiceAtOnePositionCentresBothCopiesThere)
     EXPECT_EQ(r.ramka.Sesja().Obszary.Obszary().size(), 7u) << "the pasted objects can be picked";
 }
 
+// Pasted objects are picked where they lie, and so are the members of a
+// pasted group after an ungroup: whether the areas come from the objects
+// copied as that very text or, for other text, are made anew.
+TEST(SchowekEdytora, WklejoneTrafianeTamGdzieLeza)
+{
+    for (bool obcyTekst : { false, true }) {
+        RamkaZRysunkiem r(dwaObiekty);
+        r.Zaznacz({ "a", "g" });
+        ASSERT_TRUE(r.ramka.Kopiuj());
+        if (obcyTekst) {
+            // The same kinds of objects from elsewhere, the member larger.
+            QByteArray tekst = QGuiApplication::clipboard()->mimeData()->data("Taktikon.XML");
+            ASSERT_TRUE(tekst.contains("40;40,60;40,60;60"));
+            NaSchowek(tekst.replace("40;40,60;40,60;60", "40;40,90;40,90;90"));
+        }
+        MyszW(r.ramka, QPoint(200, 150));
+        ASSERT_TRUE(r.ramka.Wklej());
+        const TListaWezlow wklejone = r.ramka.Zaznaczone().Lista();
+        ASSERT_EQ(wklejone.size(), 2);
+        const TObszary& obszary = r.ramka.Sesja().Obszary;
+        const auto sprawdz = [&](const QDomNode& w) {
+            const TGPRectF g = obszary.GraniceElementu(w);
+            const TGPRectF m = TFunGDI::MakeArea(w).Bounds;
+            EXPECT_NEAR(g.X, m.X, 1e-3) << obcyTekst;
+            EXPECT_NEAR(g.Y, m.Y, 1e-3) << obcyTekst;
+            EXPECT_NEAR(g.Width, m.Width, 1e-3) << obcyTekst;
+            EXPECT_NEAR(g.Height, m.Height, 1e-3) << obcyTekst;
+            // On the top edge of the outline.
+            const TGPRectF o = TFunGDI::BuildAreaPath(w).GetBounds();
+            const QPoint brzeg = r.ramka.Sesja().Widok.RysunekNaEkran(TGPPointF { o.X + o.Width / 2, o.Y });
+            EXPECT_EQ(obszary.ZnajdzObiekt(brzeg), w) << obcyTekst;
+        };
+        for (const QDomNode& w : wklejone)
+            sprawdz(w);
+        const QDomNode czlonek = wklejone[1].firstChildElement();
+        r.ramka.UstawZaznaczenie({ wklejone[1] }, wklejone[1]);
+        ASSERT_TRUE(r.ramka.Rozgrupuj());
+        sprawdz(czlonek);
+    }
+}
+
 TEST(SchowekEdytora, CutCopiesThenDeletesWithOneSnapshot)
 {
     RamkaZRysunkiem r(dwaObiekty);

@@ -1,6 +1,7 @@
 #include "document/PisarzXml.h"
 
 #include "document/DrzewoXml.h"
+#include "document/TekstXml.h"
 #include "document/ZnakiXml.h"
 #include "shared/TDM.h"
 
@@ -12,7 +13,6 @@
 #include <QDomProcessingInstruction>
 #include <QDomText>
 #include <QVarLengthArray>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 
@@ -59,12 +59,12 @@ QString BezpiecznyKomentarz(QString data)
 
 class TPisarz {
 public:
-    TPisarz(QString* out, bool wciecia, RangaAtrybutu ranga) : writer_(out), wciecia_(wciecia), ranga_(ranga) {}
+    TPisarz(QString& out, bool wciecia, RangaAtrybutu ranga) : tekst_(out), wciecia_(wciecia), ranga_(ranga) {}
 
     // False once something could not be written; blad_ says what.
     bool Poczatek(const QDomNode& node);
     void Koniec(const QDomNode& node);
-    bool Blad() const { return !blad_.isEmpty() || writer_.hasError(); }
+    bool Blad() const { return !blad_.isEmpty(); }
     QString Powod() const
     {
         return blad_.isEmpty() ? QStringLiteral("Błąd zapisu tekstu XML.") : blad_;
@@ -74,7 +74,7 @@ private:
     bool Sprawdz(const QString& tekst, const QDomNode& node);
     void Wciecie(int level);
 
-    QXmlStreamWriter writer_;
+    TTekstXml tekst_;
     bool wciecia_;
     RangaAtrybutu ranga_;
     int glebokosc_ = 0;
@@ -100,23 +100,25 @@ void TPisarz::Wciecie(int level)
 {
     if (!wciecia_ || poTresci_)
         return;
-    writer_.writeCharacters(u'\n' + QString(2 * std::min(level, MaksymalneWciecie), u' '));
+    static const QString wciecie = u'\n' + QString(2 * MaksymalneWciecie, u' ');
+    tekst_.Znaki(QStringView(wciecie).left(1 + 2 * std::min(level, MaksymalneWciecie)));
 }
 
 bool TPisarz::Poczatek(const QDomNode& node)
 {
     switch (node.nodeType()) {
     case QDomNode::ElementNode: {
-        if (!Sprawdz(node.nodeName(), node))
+        const QString name = node.nodeName();
+        if (!Sprawdz(name, node))
             return false;
         const TAtrybuty attributes = AtrybutyPoKolei(node.toElement(), ranga_);
         for (const TAtrybut& attribute : attributes)
             if (!Sprawdz(attribute.nazwa, node) || !Sprawdz(attribute.wartosc, node))
                 return false;
         Wciecie(glebokosc_);
-        writer_.writeStartElement(node.nodeName());
+        tekst_.Poczatek(name);
         for (const TAtrybut& attribute : attributes)
-            writer_.writeAttribute(attribute.nazwa, attribute.wartosc);
+            tekst_.Atrybut(attribute.nazwa, attribute.wartosc);
         ++glebokosc_;
         poTresci_ = false;
         poPoczatku_ = true;
@@ -128,9 +130,9 @@ bool TPisarz::Poczatek(const QDomNode& node)
         if (!Sprawdz(data, node))
             return false;
         if (node.isCDATASection())
-            writer_.writeCDATA(data);
+            tekst_.CData(data);
         else
-            writer_.writeCharacters(data);
+            tekst_.Znaki(data);
         poTresci_ = true;
         poPoczatku_ = false;
         return true;
@@ -145,9 +147,9 @@ bool TPisarz::Poczatek(const QDomNode& node)
             return false;
         Wciecie(glebokosc_);
         if (node.isComment())
-            writer_.writeComment(BezpiecznyKomentarz(data));
+            tekst_.Komentarz(BezpiecznyKomentarz(data));
         else
-            writer_.writeProcessingInstruction(node.nodeName(), data);
+            tekst_.Instrukcja(node.nodeName(), data);
         poTresci_ = false;
         poPoczatku_ = false;
         return true;
@@ -164,7 +166,7 @@ void TPisarz::Koniec(const QDomNode& node)
     --glebokosc_;
     if (!poPoczatku_)
         Wciecie(glebokosc_);
-    writer_.writeEndElement();
+    tekst_.Koniec(node.nodeName());
     poTresci_ = false;
     poPoczatku_ = false;
 }
@@ -176,7 +178,7 @@ bool Zapisz(const QDomNode& node, bool wciecia, RangaAtrybutu ranga, QByteArray&
     // Written as UTF-16 and encoded once at the end: far cheaper than
     // encoding every piece on its way to a device.
     QString utf16;
-    TPisarz pisarz(&utf16, wciecia, ranga);
+    TPisarz pisarz(utf16, wciecia, ranga);
     PrzejdzDrzewo(
         node,
         [&](const QDomNode& visited) { return pisarz.Poczatek(visited) ? TKrok::Wejdz : TKrok::Stop; },

@@ -4,6 +4,7 @@
 #include "document/XmlAtrybuty.h"
 #include "document/ZagniezdzenieXml.h"
 
+#include <QDomAttr>
 #include <QDomElement>
 
 #include <limits>
@@ -153,9 +154,14 @@ void TFunXMLStruktura::RenumberXIndex(const QDomNode& node)
         QDomElement element = visited.toElement();
         ++counter;
         bool ok = false;
-        // Compared as a number, the usual unchanged case makes no new string.
-        if (element.attribute(Schemat::XIndex).toInt(&ok, 10) != counter || !ok)
+        // One look-up: the attribute node is read and, when it must change,
+        // written. Compared as a number, the usual unchanged case makes no
+        // new string.
+        QDomAttr number = element.attributeNode(Schemat::XIndex);
+        if (number.isNull())
             element.setAttribute(Schemat::XIndex, counter);
+        else if (number.value().toInt(&ok, 10) != counter || !ok)
+            number.setValue(QString::number(counter));
         return TKrok::Wejdz;
     });
 }

@@ -202,3 +202,16 @@ TEST(DrzewoXml, TozsamoscWezlaWspolnaDlaUchwytow)
     EXPECT_NE(TozsamoscWezla(a), TozsamoscWezla(wezel(document, "B")));
     EXPECT_EQ(TozsamoscWezla(QDomNode()), nullptr);
 }
+
+// Numbers already right stay as written; wrong, unreadable or missing ones
+// are written.
+TEST(XmlStruktura, NumeracjaPoprawiaTylkoZleNumery)
+{
+    QDomDocument document = rysunek(R"(<Taktikon XIndex="1"><Layer Id="L" XIndex="02"><Lines Id="A" XIndex="abc"/>
+        <Lines Id="B" XIndex=""/><Lines Id="C"/><Lines Id="D" XIndex="99"/><Lines Id="E" XIndex="6"/></Layer></Taktikon>)");
+    TFunXML::RenumberXIndex(document.documentElement());
+    const char* const oczekiwane[][2] = { { "L", "02" }, { "A", "3" }, { "B", "4" }, { "C", "5" }, { "D", "6" },
+                                          { "E", "7" } };
+    for (const auto& [id, numer] : oczekiwane)
+        EXPECT_EQ(wezel(document, id).toElement().attribute("XIndex"), numer) << id;
+}

@@ -2,7 +2,9 @@
 // The editor's hit areas: one per pickable object of the container being
 // edited, in drawing order, so the topmost object under the mouse is found
 // without touching the document. Areas come from the renderer; after an edit
-// only the changed objects' areas are recomputed.
+// only the changed objects' areas are recomputed. A group's area is put
+// together from its members' areas, which are kept beside it: grouping
+// reuses the areas the objects had, and ungrouping gives them back.
 
 #include "editor/Widok.h"
 #include "editor/Zaznaczenie.h"
@@ -10,6 +12,7 @@
 
 #include <QDomNode>
 #include <QPoint>
+#include <QTransform>
 
 #include <functional>
 #include <optional>
@@ -91,6 +94,7 @@ private:
     // those gotowy gives (areas kept from before an edit), others made.
     using TGotowy = std::function<std::optional<TArea>(const QDomNode&)>;
     static TArea Zbuduj(const QDomNode& element, TVArea& czlonkowie, const TGotowy& gotowy = {});
+    static void PrzesunObszar(TArea& obszar, const QTransform& przesuniecie, float dx, float dy);
     void Ustaw(int i, TArea obszar, TVArea czlonkowie);
     void Dodaj(TArea obszar, TVArea czlonkowie);
     void Dodaj(const QDomNode& element);

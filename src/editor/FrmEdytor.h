@@ -211,9 +211,10 @@ private:
     QTimer timerOnResize_;
 
     // Canvas pixels of the mouse now, at the previous processed move, at the
-    // last press and the last release.
+    // last press and the last release. Poz drops to (0, 0) when the mouse
+    // leaves; Ostatnia keeps the last position inside, where pastes land.
     struct TMysz {
-        QPoint Poz, Poprzednia, Wcisniecie, Zwolnienie;
+        QPoint Poz, Poprzednia, Ostatnia, Wcisniecie, Zwolnienie;
         bool Wcisniety = false;
     } mysz_;
     int progPrzeciagania_ = 0;

@@ -33,7 +33,9 @@ bool TFrmEdytor::Kopiuj() { return TSchowekEdytora::Kopiuj(*this); }
 
 bool TFrmEdytor::Wytnij() { return TSchowekEdytora::Wytnij(*this); }
 
-bool TFrmEdytor::Wklej() { return TSchowekEdytora::Wklej(*this, mysz_.Poprzednia, size()); }
+// At the mouse's last place over the canvas: the mouse may have left it for
+// a menu, or come back with a single move (a tap on a touch screen).
+bool TFrmEdytor::Wklej() { return TSchowekEdytora::Wklej(*this, mysz_.Ostatnia, size()); }
 
 bool TFrmEdytor::KlawiszEsc()
 {

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QSet>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using taktikon::test::RamkaZRysunkiem;
@@ -88,6 +90,38 @@ TEST(SchowekEdytora, PastingTwiceAtOnePositionCentresBothCopiesThere)
     // Two pastes of three elements each (a group with one member).
     EXPECT_EQ(r.dokument.documentElement().attribute("LastId"), "36");
     EXPECT_EQ(r.ramka.Sesja().Obszary.Obszary().size(), 7u) << "the pasted objects can be picked";
+}
+
+TEST(SchowekEdytora, PasteLandsWhereTheMouseWasLastOverTheCanvas)
+{
+    struct TPrzypadek {
+        const char* opis;
+        QPoint spoczynek;
+        std::optional<QPoint> skok; // one move after leaving the canvas
+        QPoint cel;
+    };
+    const TPrzypadek przypadki[] = {
+        { "left for a menu", QPoint(120, 80), std::nullopt, QPoint(120, 80) },
+        { "back with a single move", QPoint(60, 40), QPoint(300, 200), QPoint(300, 200) },
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        RamkaZRysunkiem r(dwaObiekty);
+        r.Zaznacz({ "a" });
+        ASSERT_TRUE(r.ramka.Kopiuj());
+        MyszW(r.ramka, p.spoczynek);
+        QEvent wyjscie(QEvent::Leave);
+        QApplication::sendEvent(&r.ramka, &wyjscie);
+        if (p.skok) {
+            QMouseEvent e(QEvent::MouseMove, *p.skok, r.ramka.mapToGlobal(*p.skok), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(&r.ramka, &e);
+        }
+        ASSERT_TRUE(r.ramka.Wklej());
+        const QPointF c = Srodek(r.ramka.Zaznaczone().Lista());
+        EXPECT_NEAR(c.x(), p.cel.x(), 1.0);
+        EXPECT_NEAR(c.y(), p.cel.y(), 1.0);
+    }
 }
 
 TEST(SchowekEdytora, CutCopiesThenDeletesWithOneSnapshot)

@@ -129,6 +129,22 @@ TEST(Grupy, EscapeLeavesOneLevelTheCommandLeavesAll)
     EXPECT_EQ(r.Zmiany(), 0);
 }
 
+TEST(Grupy, TheEditCommandEntersTheSelectedGroup)
+{
+    RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Lines Id="x" Points="0;0,10;10"/>
+        <Group Id="g"><Lines Id="m1" Points="0;0,10;10"/><Lines Id="m2" Points="20;0,30;10"/></Group>
+        </Layer></Taktikon>)");
+    r.Zaznacz({ "g" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    const TSesjaEdycji& s = r.ramka.Sesja();
+    EXPECT_EQ(s.Grupa, r.E("g"));
+    EXPECT_EQ(s.Kontener, r.E("g"));
+    EXPECT_TRUE(r.ramka.Zaznaczone().Pusta());
+    EXPECT_FALSE(s.EdycjaWezlow.Aktywna());
+    EXPECT_EQ(s.Obszary.Obszary().size(), 2u) << "the members are picked one by one";
+    EXPECT_EQ(r.Zmiany(), 0);
+}
+
 TEST(Grupy, ChoosingALayerLeavesEveryGroupWithoutSelectingIt)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Group Id="g"><Group Id="h">

@@ -67,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(AkcjeEdycji, EachActionDoesItsWork)
+TEST_F(AkcjeEdycji, KazdaAkcjaWykonujeSwojaPrace)
 {
     using TSprawdz = std::function<bool(const QDomElement& korzen)>;
     const auto id = [](const QDomElement& korzen, const QString& i) { return TFunXML::FindById(korzen, i).toElement(); };
@@ -112,7 +112,7 @@ TEST_F(AkcjeEdycji, EachActionDoesItsWork)
     }
 }
 
-TEST_F(AkcjeEdycji, PasteTakesTheClipboardsDrawingAndBeepsWithoutOne)
+TEST_F(AkcjeEdycji, WklejBierzeRysunekZeSchowkaABezNiegoPiszczy)
 {
     Przygotuj({ "a", "b" });
     form->Akcja("aKopiuj")->trigger();
@@ -132,7 +132,7 @@ TEST_F(AkcjeEdycji, PasteTakesTheClipboardsDrawingAndBeepsWithoutOne)
     EXPECT_EQ(Warstwa(1).childNodes().size(), przed + 2);
 }
 
-TEST_F(AkcjeEdycji, WithoutSelectionTheSelectionActionsAreOff)
+TEST_F(AkcjeEdycji, BezZaznaczeniaAkcjeZaznaczeniaWylaczone)
 {
     Przygotuj({});
     for (const char* nazwa : { "aWytnij", "aKopiuj", "aUsun", "aPrzesunNaGore", "aPrzesunWyzej", "aPrzesunNizej",
@@ -144,7 +144,7 @@ TEST_F(AkcjeEdycji, WithoutSelectionTheSelectionActionsAreOff)
     EXPECT_FALSE(form->Akcja("aRozgrupuj")->isEnabled()) << "not a group";
 }
 
-TEST_F(AkcjeEdycji, EscapeLeavesTheGroupElseSelectsTheSelectionTool)
+TEST_F(AkcjeEdycji, EscWychodziZGrupyAInaczejWybieraNarzedzieWyboru)
 {
     Przygotuj({ "g" });
     ASSERT_TRUE(Edytor().WejdzDoGrupy());

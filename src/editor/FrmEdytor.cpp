@@ -161,6 +161,8 @@ void TFrmEdytor::ZmianaZaznaczenia(bool zPrzerysowaniem)
     sesja_.Powiadom(Kanal::KomponentyOnOff);
     UstalZakres();
     OdswiezWarstwy(!zPrzerysowaniem);
+    AktualizujOkno(oknoWlasciwosci_);
+    AktualizujOkno(oknoTekstowe_);
 }
 
 void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& aktualny)

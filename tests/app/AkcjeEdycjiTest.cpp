@@ -5,6 +5,7 @@
 #include "document/FunXML.h"
 #include "document/HistoriaZmian.h"
 #include "editor/FrmEdytor.h"
+#include "support/OknoStyluTestowe.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,8 @@ protected:
         form->RefreshNow(true);
     }
 
+    // Declared before the window, so it outlives it.
+    taktikon::test::OknoStyluTestowe oknoWlasciwosci;
     std::unique_ptr<TForm_1QX> form;
 };
 
@@ -156,4 +159,31 @@ TEST_F(AkcjeEdycji, EscWychodziZGrupyAInaczejWybieraNarzedzieWyboru)
     ASSERT_TRUE(form->Akcja("aProstokat")->isChecked());
     form->Akcja("aKlawiszESC")->trigger();
     EXPECT_TRUE(form->Akcja("aWybor")->isChecked()) << "nothing to undo: the selection tool";
+}
+
+TEST_F(AkcjeEdycji, WlasciwosciOtwierajaOknoAZNiegoWylaczone)
+{
+    Przygotuj({ "a", "b" });
+    EXPECT_FALSE(form->Akcja("aWlasciwosci")->isEnabled()) << "no properties window";
+
+    form->UstawOknaStylu(&oknoWlasciwosci, nullptr);
+    ASSERT_TRUE(form->Akcja("aWlasciwosci")->isEnabled());
+    oknoWlasciwosci.wywolania.clear();
+    form->Akcja("aWlasciwosci")->trigger();
+    ASSERT_EQ(oknoWlasciwosci.wywolania.size(), 1);
+    EXPECT_EQ(oknoWlasciwosci.wywolania[0].Metoda, "Pokaz");
+    EXPECT_EQ(oknoWlasciwosci.wywolania[0].Ids, (QStringList { "a", "b" }));
+
+    // Undo reloads the drawing: the open window lets go of the old nodes.
+    form->Akcja("aUsun")->trigger();
+    form->RefreshNow(true);
+    ASSERT_TRUE(form->Akcja("aCofnij")->isEnabled());
+    oknoWlasciwosci.wywolania.clear();
+    form->Akcja("aCofnij")->trigger();
+    ASSERT_FALSE(oknoWlasciwosci.wywolania.isEmpty());
+    EXPECT_EQ(oknoWlasciwosci.wywolania.last().Metoda, "Aktualizuj");
+    EXPECT_TRUE(oknoWlasciwosci.wywolania.last().Ids.isEmpty());
+
+    form->UstawOknaStylu(nullptr, nullptr);
+    EXPECT_FALSE(form->Akcja("aWlasciwosci")->isEnabled());
 }

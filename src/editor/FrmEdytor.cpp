@@ -108,7 +108,7 @@ void TFrmEdytor::PoWyborzeNarzedzia()
     sesja_.AktualnyElement = sesja_.TworzonyElement = QDomNode();
     for (TGrip& uchwyt : sesja_.Uchwyty)
         uchwyt.Clear();
-    sesja_.EdycjaWezlow.ZakonczEdycjeWezlow();
+    sesja_.ZakonczEdycjeWezlow();
     sesja_.TrybSkalujDo = false;
     ZmianaZaznaczenia(true);
     sesja_.BudujListeObszarow();

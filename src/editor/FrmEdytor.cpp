@@ -108,7 +108,7 @@ void TFrmEdytor::PoWyborzeNarzedzia()
     sesja_.AktualnyElement = sesja_.TworzonyElement = QDomNode();
     for (TGrip& uchwyt : sesja_.Uchwyty)
         uchwyt.Clear();
-    sesja_.EdycjaWezlow.ZakonczEdycjeWezlow();
+    sesja_.ZakonczEdycjeWezlow();
     sesja_.TrybSkalujDo = false;
     ZmianaZaznaczenia(true);
     sesja_.BudujListeObszarow();
@@ -161,6 +161,8 @@ void TFrmEdytor::ZmianaZaznaczenia(bool zPrzerysowaniem)
     sesja_.Powiadom(Kanal::KomponentyOnOff);
     UstalZakres();
     OdswiezWarstwy(!zPrzerysowaniem);
+    AktualizujOkno(oknoWlasciwosci_);
+    AktualizujOkno(oknoTekstowe_);
 }
 
 void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& aktualny)

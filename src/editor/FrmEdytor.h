@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+class TOknoStylu;
+
 class TFrmEdytor : public QWidget, private TKontekstEdytora {
     Q_OBJECT
 
@@ -86,6 +88,11 @@ public:
     // Given to the style windows: four commands of its own, the rest go to
     // the host.
     void WywolanieOkna(const QString& polecenie, const QString& p1, const QString& p2);
+    // The host's properties and text object windows, either may be null;
+    // the host keeps a window alive while the editor has it. Without a
+    // window the commands that would show or update it do nothing.
+    void UstawOknaStylu(TOknoStylu* wlasciwosci, TOknoStylu* obiektTekstowy);
+    bool MaOknoWlasciwosci() const { return oknoWlasciwosci_ != nullptr; }
 
     // Queries the host enables its actions by.
     bool MoznaUsunac() const;
@@ -161,8 +168,10 @@ private:
 
     void PoWyborzeNarzedzia();
     void ZbudujPolecenia();
-    // A command whose behaviour lives in an editor part still to come.
-    void PolecenieCzesciPozniejszej(const QString& nazwa);
+    // "WlasciwosciObiektu": the properties window for the selection.
+    void PokazWlasciwosci();
+    // A visible window follows the selection.
+    void AktualizujOkno(TOknoStylu* okno);
     void UstawLiczbeSegmentow(const QString& tekst);
     void ZaznaczWszystko();
     void UsunLiniePomocnicze();
@@ -209,6 +218,8 @@ private:
     TPrzesuwanieWidoku przesuwanie_;
     TKoalescencjaRuchu koalescencja_;
     QTimer timerOnResize_;
+    TOknoStylu* oknoWlasciwosci_ = nullptr;
+    TOknoStylu* oknoTekstowe_ = nullptr;
 
     // Canvas pixels of the mouse now, at the previous processed move, at the
     // last press and the last release. Poz drops to (0, 0) when the mouse

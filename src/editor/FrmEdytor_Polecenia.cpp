@@ -6,13 +6,9 @@
 #include "editor/Grupy.h"
 #include "editor/Kanal.h"
 #include "editor/RozszerzenieWezlow.h"
-#include "shared/Dziennik.h"
 
 void TFrmEdytor::ZbudujPolecenia()
 {
-    const auto pozniej = [this](const QString& nazwa) {
-        polecenia_.Dodaj(nazwa, [this, nazwa](const QString&) { PolecenieCzesciPozniejszej(nazwa); });
-    };
     polecenia_.Dodaj(Kanal::BudujPunktyPrzyciagania, [this](const QString&) { sesja_.BudujPunktyPrzyciagania(); });
     polecenia_.Dodaj(Kanal::GenerujAktualne, [this](const QString&) { GenerujAktualne(); });
     polecenia_.Dodaj(Kanal::ZaznaczWszystko, [this](const QString&) { ZaznaczWszystko(); });
@@ -29,9 +25,9 @@ void TFrmEdytor::ZbudujPolecenia()
         else
             TRozszerzenieWezlow::EdytujWezly(*this);
     });
-    pozniej(Kanal::WlasciwosciObiektu);
-    pozniej(Kanal::WlasciwosciAktualizuj);
-    pozniej(Kanal::ObiektTekstowyAktualizuj);
+    polecenia_.Dodaj(Kanal::WlasciwosciObiektu, [this](const QString&) { PokazWlasciwosci(); });
+    polecenia_.Dodaj(Kanal::WlasciwosciAktualizuj, [this](const QString&) { AktualizujOkno(oknoWlasciwosci_); });
+    polecenia_.Dodaj(Kanal::ObiektTekstowyAktualizuj, [this](const QString&) { AktualizujOkno(oknoTekstowe_); });
     polecenia_.Dodaj(Kanal::UsunLiniePomocnicze, [this](const QString&) { UsunLiniePomocnicze(); });
     // Groups.
     polecenia_.Dodaj(Kanal::WyjscieZGrupy, [this](const QString&) {
@@ -45,13 +41,6 @@ void TFrmEdytor::Polecenie(const QString& polecenie, const QString& p1, const QS
     if (sesja_.Podlaczona() || !polecenia_.Zna(polecenie))
         polecenia_.Wykonaj(polecenie, p1);
     update();
-}
-
-void TFrmEdytor::PolecenieCzesciPozniejszej(const QString& nazwa)
-{
-    // Known but not built yet: leave a trace in the run log rather than
-    // pretend the command did something.
-    TDMDziennik::ReportError("UFE.PCP.1", "Polecenie '" + nazwa + "' nie jest jeszcze obsługiwane", false);
 }
 
 void TFrmEdytor::UstawLiczbeSegmentow(const QString& tekst)

@@ -43,12 +43,10 @@ bool TFrmEdytor::KlawiszEsc()
         return false;
     TEdycjaWezlow& wezly = sesja_.EdycjaWezlow;
     bool uzyty = false;
-    if (wezly.TrybWysokosciLuku) {
-        wezly.TrybWysokosciLuku = false;
-        GenerujAktualne();
+    if (sesja_.ZakonczTrybWysokosciLuku()) {
         uzyty = true;
     } else if (wezly.Aktywna() || !sesja_.TworzonyElement.isNull()) {
-        uzyty = wezly.OdznaczWszystkie() || wezly.ZakonczEdycjeWezlow();
+        uzyty = wezly.OdznaczWszystkie() || sesja_.ZakonczEdycjeWezlow();
         if (uzyty)
             sesja_.Powiadom(Kanal::KomponentyOnOff);
     } else if (TGrupy::WyjdzZGrupy(*this, false, true, true)) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the selection tool consults first: node editing of the current
 // shape (hover, click, drag, rubber band, double click inserting or
-// toggling nodes), entering and leaving groups by double click, and the
-// scale-to mode's click.
+// toggling nodes, the arc-height mode), entering and leaving groups by
+// double click, and the scale-to mode's click.
 
 #include "editor/RozszerzenieWyboru.h"
 
@@ -35,7 +35,12 @@ public:
     void RozbrojSkalujDo(TKontekstEdytora& k) override;
 
 private:
-    void DwuklikWezlow(const TZdarzenieMyszy& z, TKontekstEdytora& k);
+    void DwuklikWezlow(const TZdarzenieMyszy& z);
+    // A move in the arc-height mode: the height follows the snapped mouse.
+    void WysokoscLuku(const TZdarzenieMyszy& z, TKontekstEdytora& k);
 
     TSesjaEdycji& s_;
+    // The press that left the arc-height mode: its drag and release do
+    // nothing else.
+    bool pominKlikniecie_ = false;
 };

@@ -61,8 +61,13 @@ void TStanWyboru::Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     wybranoPrzyPrzeciaganiu_ = false;
     podWcisnieciem_ = k.Sesja().Obszary.ZnajdzObiekt(z.Wcisniecie);
-    if (UchwytWezlaGoracy(k))
-        k.Sesja().RozszerzenieWyboru->Wcisniecie(z, k);
+    const auto& r = k.Sesja().RozszerzenieWyboru;
+    if (r && r->Wcisniecie(z, k) && !UchwytWezlaGoracy(k)) {
+        // A press used up by node editing (the arc height fixed) picks
+        // nothing, not even when dragged.
+        podWcisnieciem_ = QDomNode();
+        wybranoPrzyPrzeciaganiu_ = true;
+    }
 }
 
 void TStanWyboru::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)

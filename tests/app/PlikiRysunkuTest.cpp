@@ -10,6 +10,7 @@
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
+#include "support/OknoStyluTestowe.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,8 @@ protected:
 
     QTemporaryDir dir;
     taktikon::test::Raporty raporty;
+    // Declared before the window, so it outlives it.
+    taktikon::test::OknoStyluTestowe oknoWlasciwosci;
     std::unique_ptr<TForm_1QX> form;
 };
 
@@ -374,6 +377,7 @@ TEST_F(PlikiRysunku, ListyWarstwDowolnejDlugosci)
 
 TEST_F(PlikiRysunku, AkcjeEdycjiWylaczoneGdyFokusGdzieIndziej)
 {
+    form->UstawOknaStylu(&oknoWlasciwosci, nullptr);
     ZmienWarstwe("x");
     form->CBWarstwy()->setFocus();
     form->RefreshNow(true);

@@ -23,7 +23,7 @@ int XIndex(const QDomElement& e) { return e.attribute("XIndex").toInt(); }
 
 } // namespace
 
-TEST(Grupy, GroupingObjectsFromDifferentHeightsPutsTheGroupOnTop)
+TEST(Grupy, GrupowanieObiektowZRoznychWysokosciKladzieGrupeNaWierzchu)
 {
     RamkaZRysunkiem r(piecWarstwie);
     r.Zaznacz({ "a4", "a1", "a3" });
@@ -42,7 +42,7 @@ TEST(Grupy, GroupingObjectsFromDifferentHeightsPutsTheGroupOnTop)
     EXPECT_EQ(r.ramka.Sesja().Obszary.Obszary().size(), 3u) << "the group is picked as one";
 }
 
-TEST(Grupy, UngroupingRestoresTheMembersOnTopAllSelected)
+TEST(Grupy, RozgrupowanieKladzieCzlonkowNaWierzchuWszystkichZaznaczonych)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Lines Id="x"/>
         <Group Id="g"><Lines Id="m1"/><Group Id="m2"><Lines Id="n"/></Group><Lines Id="m3"/></Group>
@@ -62,7 +62,7 @@ TEST(Grupy, UngroupingRestoresTheMembersOnTopAllSelected)
     EXPECT_FALSE(r.ramka.AktualnyToGrupa());
 }
 
-TEST(Grupy, GroupingNeverNestsTheDrawingPastTheLimit)
+TEST(Grupy, GrupowanieNigdyNieZagniezdzaRysunkuPonadLimit)
 {
     // Root (level 1), layer (2), then a chain of groups around one line.
     const auto lancuch = [](int glebokosc) {
@@ -94,7 +94,7 @@ TEST(Grupy, GroupingNeverNestsTheDrawingPastTheLimit)
     }
 }
 
-TEST(Grupy, EscapeLeavesOneLevelTheCommandLeavesAll)
+TEST(Grupy, EscWychodziOJedenPoziomPolecenieZeWszystkich)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Lines Id="x" Points="0;0,10;10"/>
         <Group Id="zew"><Lines Id="z1" Points="0;0,10;10"/><Group Id="wew"><Lines Id="w1" Points="0;0,10;10"/>
@@ -129,7 +129,7 @@ TEST(Grupy, EscapeLeavesOneLevelTheCommandLeavesAll)
     EXPECT_EQ(r.Zmiany(), 0);
 }
 
-TEST(Grupy, TheEditCommandEntersTheSelectedGroup)
+TEST(Grupy, EdycjaObiektuWchodziDoZaznaczonejGrupy)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Lines Id="x" Points="0;0,10;10"/>
         <Group Id="g"><Lines Id="m1" Points="0;0,10;10"/><Lines Id="m2" Points="20;0,30;10"/></Group>
@@ -145,7 +145,7 @@ TEST(Grupy, TheEditCommandEntersTheSelectedGroup)
     EXPECT_EQ(r.Zmiany(), 0);
 }
 
-TEST(Grupy, ChoosingALayerLeavesEveryGroupWithoutSelectingIt)
+TEST(Grupy, WyborWarstwyOpuszczaKazdaGrupeBezZaznaczaniaJej)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Group Id="g"><Group Id="h">
         <Lines Id="m" Points="0;0,10;10"/></Group></Group></Layer><Layer Id="M"/></Taktikon>)");
@@ -162,7 +162,7 @@ TEST(Grupy, ChoosingALayerLeavesEveryGroupWithoutSelectingIt)
     EXPECT_EQ(s.Obszary.Obszary()[0].Node, r.E("g"));
 }
 
-TEST(Grupy, EnteredGroupShowsEverythingElseGreyed)
+TEST(Grupy, WewnatrzGrupyResztaJestWyszarzona)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
         <Group Id="g"><Lines Id="m" Points="300;200,350;200,350;250" Closed="1" Fill="FF0000"/></Group>

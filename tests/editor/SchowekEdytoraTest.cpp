@@ -58,7 +58,7 @@ QStringList WszystkieId(const QDomDocument& d)
 
 } // namespace
 
-TEST(SchowekEdytora, PastingTwiceAtOnePositionCentresBothCopiesThere)
+TEST(SchowekEdytora, DwukrotneWklejenieWJednymMiejscuWysrodkowujeObieKopie)
 {
     RamkaZRysunkiem r(dwaObiekty);
     r.Zaznacz({ "a", "g" });
@@ -92,7 +92,7 @@ TEST(SchowekEdytora, PastingTwiceAtOnePositionCentresBothCopiesThere)
     EXPECT_EQ(r.ramka.Sesja().Obszary.Obszary().size(), 7u) << "the pasted objects can be picked";
 }
 
-TEST(SchowekEdytora, PasteLandsWhereTheMouseWasLastOverTheCanvas)
+TEST(SchowekEdytora, WklejenieTrafiaTamGdzieMyszBylaOstatnioNadPlotnem)
 {
     struct TPrzypadek {
         const char* opis;
@@ -124,7 +124,7 @@ TEST(SchowekEdytora, PasteLandsWhereTheMouseWasLastOverTheCanvas)
     }
 }
 
-TEST(SchowekEdytora, CutCopiesThenDeletesWithOneSnapshot)
+TEST(SchowekEdytora, WytnijKopiujeIUsuwaZJednaMigawka)
 {
     RamkaZRysunkiem r(dwaObiekty);
     r.Zaznacz({ "c" });
@@ -135,7 +135,7 @@ TEST(SchowekEdytora, CutCopiesThenDeletesWithOneSnapshot)
     EXPECT_TRUE(r.ramka.Zaznaczone().Pusta());
 }
 
-TEST(SchowekEdytora, PasteRefusals)
+TEST(SchowekEdytora, OdmowyWklejenia)
 {
     RamkaZRysunkiem r(dwaObiekty);
     r.Zaznacz({ "a" });
@@ -155,7 +155,7 @@ TEST(SchowekEdytora, PasteRefusals)
     EXPECT_EQ(r.Zaznaczone(), QStringList { "a" }) << "the selection stays";
 }
 
-TEST(SchowekEdytora, PasteThatWouldNestTooDeeplyIsTakenBack)
+TEST(SchowekEdytora, WklejenieZbytGlebokieJestCofniete)
 {
     // An entered group at level 10 and a fragment 247 levels deep: one
     // level past the bound.

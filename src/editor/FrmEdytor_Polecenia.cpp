@@ -18,7 +18,7 @@ void TFrmEdytor::ZbudujPolecenia()
     polecenia_.Dodaj(Kanal::LiczbaSegmentow, [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
     // Node editing and the style windows.
     // A shape's nodes; a group is entered by double click instead.
-    polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) { TRozszerzenieWezlow::EdytujWezly(*this); });
+    polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) { TRozszerzenieWezlow::EdytujObiekt(*this); });
     polecenia_.Dodaj(Kanal::WlasciwosciObiektu, [this](const QString&) { PokazWlasciwosci(); });
     polecenia_.Dodaj(Kanal::WlasciwosciAktualizuj, [this](const QString&) { AktualizujOkno(oknoWlasciwosci_); });
     polecenia_.Dodaj(Kanal::ObiektTekstowyAktualizuj, [this](const QString&) { AktualizujOkno(oknoTekstowe_); });

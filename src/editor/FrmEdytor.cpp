@@ -51,6 +51,14 @@ TFrmEdytor::TFrmEdytor(QWidget* parent)
     timerOnResize_.setSingleShot(true);
     timerOnResize_.setInterval(OpoznienieZmianyRozmiaruMs);
     connect(&timerOnResize_, &QTimer::timeout, this, &TFrmEdytor::TimerOnResize_OnTimer);
+    timerFocusNaFOT_ = new QTimer(this);
+    timerFocusNaFOT_->setObjectName(QStringLiteral("TimerFocusNaFOT"));
+    timerFocusNaFOT_->setSingleShot(true);
+    timerFocusNaFOT_->setInterval(OpoznienieFocusNaFOTMs);
+    connect(timerFocusNaFOT_, &QTimer::timeout, this, [this] {
+        if (oknoTekstowe_)
+            oknoTekstowe_->NaWierzch();
+    });
     ZbudujPolecenia();
     sesja_.RozszerzenieWyboru = std::make_unique<TRozszerzenieWezlow>(sesja_);
 }

@@ -8,6 +8,7 @@
 // below and hears from it only through the Powiadom callback.
 
 #include "editor/KoalescencjaRuchu.h"
+#include "editor/OknoStylu.h"
 #include "editor/KontekstEdytora.h"
 #include "editor/MaszynaNarzedzi.h"
 #include "editor/MapaTla.h"
@@ -23,7 +24,6 @@
 #include <functional>
 #include <memory>
 
-class TOknoStylu;
 
 class TFrmEdytor : public QWidget, private TKontekstEdytora {
     Q_OBJECT
@@ -36,6 +36,7 @@ public:
 
     static constexpr float MarginesDopasowania = 1.2f;
     static constexpr int OpoznienieZmianyRozmiaruMs = 200;
+    static constexpr int OpoznienieFocusNaFOTMs = 200;
     static constexpr int DomyslnaLiczbaSegmentow = 12;
     static constexpr const char* KomunikatWarstwy = "Wybrana warstwa jest niewidoczna lub zablokowana.";
 
@@ -165,11 +166,14 @@ private:
     QString Narzedzie() const override { return maszyna_.Narzedzie(); }
     void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) override { maszyna_.ZmienStan(std::move(stan)); }
     QPoint PunktGlobalny(QPoint punktPlotna) const override { return mapToGlobal(punktPlotna); }
+    void PokazOknoTekstowe() override;
 
     void PoWyborzeNarzedzia();
     void ZbudujPolecenia();
     // "WlasciwosciObiektu": the properties window for the selection.
     void PokazWlasciwosci();
+    // What a style window calls back: WywolanieOkna while this frame lives.
+    TOknoStylu::TWywolanie WywolanieDlaOkna();
     // A visible window follows the selection.
     void AktualizujOkno(TOknoStylu* okno);
     void UstawLiczbeSegmentow(const QString& tekst);
@@ -220,6 +224,8 @@ private:
     QTimer timerOnResize_;
     TOknoStylu* oknoWlasciwosci_ = nullptr;
     TOknoStylu* oknoTekstowe_ = nullptr;
+    // Brings the text object window forward after it was shown.
+    QTimer* timerFocusNaFOT_;
 
     // Canvas pixels of the mouse now, at the previous processed move, at the
     // last press and the last release. Poz drops to (0, 0) when the mouse

@@ -17,13 +17,14 @@ void TFrmEdytor::ZbudujPolecenia()
     polecenia_.Dodaj(Kanal::PrzeladujObraz, [this](const QString&) { PrzeladujObraz(); });
     polecenia_.Dodaj(Kanal::LiczbaSegmentow, [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
     // Node editing and the style windows.
-    // A shape's nodes; a group has none and is entered, as by a double
-    // click, so that the command offered for it is never idle.
+    // A text in its window, a shape's nodes; a group has none and is
+    // entered, as by a double click, so that the command offered for it is
+    // never idle.
     polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) {
         if (sesja_.AktualnyElement.nodeName() == Schemat::Group)
             TGrupy::WejdzDoGrupy(*this);
         else
-            TRozszerzenieWezlow::EdytujWezly(*this);
+            TRozszerzenieWezlow::EdytujObiekt(*this);
     });
     polecenia_.Dodaj(Kanal::WlasciwosciObiektu, [this](const QString&) { PokazWlasciwosci(); });
     polecenia_.Dodaj(Kanal::WlasciwosciAktualizuj, [this](const QString&) { AktualizujOkno(oknoWlasciwosci_); });

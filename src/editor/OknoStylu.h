@@ -22,4 +22,7 @@ public:
     // The window follows a new selection.
     virtual void Aktualizuj(const TListaWezlow& wezly) = 0;
     virtual bool Widoczne() const = 0;
+    // Brings the shown window to the foreground (the editor asks shortly
+    // after showing it, once the click that opened it is through).
+    virtual void NaWierzch() = 0;
 };

@@ -35,6 +35,14 @@ bool TRozszerzenieWezlow::EdytujWezly(TKontekstEdytora& k)
     return true;
 }
 
+void TRozszerzenieWezlow::EdytujObiekt(TKontekstEdytora& k)
+{
+    if (k.Sesja().AktualnyElement.nodeName() == Schemat::Text)
+        k.PokazOknoTekstowe();
+    else
+        EdytujWezly(k);
+}
+
 bool TRozszerzenieWezlow::EdycjaWezlow() const { return s_.EdycjaWezlow.Aktywna(); }
 
 QDomNode TRozszerzenieWezlow::EdytowanyElement() const { return s_.EdycjaWezlow.EdytowanyElement; }
@@ -149,7 +157,7 @@ bool TRozszerzenieWezlow::Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     } else if (jeden && s_.AktualnyElement.nodeName() == Schemat::Group) {
         TGrupy::WejdzDoGrupy(k);
     } else if (jeden && !s_.Obszary.ZnajdzObiekt(z.Ekran).isNull()) {
-        EdytujWezly(k);
+        EdytujObiekt(k);
     } else if (s_.Obszary.ZnajdzObiekt(z.Ekran).isNull() && TGrupy::WyjdzZGrupy(k, false, true, true)) {
         k.ZmianaZaznaczenia(false);
     } else {

@@ -18,6 +18,9 @@ public:
     // Starts node editing on the current element when it has points
     // (not a text, not a group); false otherwise.
     static bool EdytujWezly(TKontekstEdytora& k);
+    // Edits the current element: a text in the text object window, a
+    // shape's nodes; a group is entered by double click instead.
+    static void EdytujObiekt(TKontekstEdytora& k);
 
     bool EdycjaWezlow() const override;
     QDomNode EdytowanyElement() const override;

@@ -5,7 +5,9 @@
 
 #include "shared/Dziennik.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,4 +155,74 @@ TEST(OknaStylu, ZmianaZaznaczeniaAktualizujeWidoczneOkna)
     wlasciwosci.wywolania.clear();
     r.Zaznacz({ "a" });
     EXPECT_TRUE(wlasciwosci.wywolania.isEmpty());
+}
+
+TEST(OknaStylu, EdycjaObiektuOtwieraOknoTekstoweDlaTekstuAWezlyDlaKsztaltu)
+{
+    struct Przypadek {
+        const char* id;
+        bool oknoTekstowe; // shown, then brought forward by the timer
+        bool wezly;        // node editing started
+    };
+    const QByteArray rysunek = R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+        <Text Id="t" Pos="20;20" Text="Hydrant" Font="Verdana,12,0"/>
+        <Lines Id="l" Points="50;50,90;50"/><Group Id="g"><Lines Id="m" Points="0;90,20;90"/></Group>
+        </Layer></Taktikon>)";
+    for (const Przypadek& p : { Przypadek { "t", true, false }, Przypadek { "l", false, true },
+                                Przypadek { "g", false, false } }) {
+        RamkaZRysunkiem r(rysunek);
+        OknoStyluTestowe wlasciwosci;
+        OknoStyluTestowe tekstowe;
+        tekstowe.widoczne = false;
+        r.ramka.UstawOknaStylu(&wlasciwosci, &tekstowe);
+        r.Zaznacz({ p.id });
+        wlasciwosci.wywolania.clear();
+        tekstowe.wywolania.clear();
+
+        r.ramka.Polecenie("EdycjaObiektu");
+        EXPECT_EQ(r.ramka.Sesja().EdycjaWezlow.Aktywna(), p.wezly) << p.id;
+        for (const auto& w : wlasciwosci.wywolania)
+            EXPECT_EQ(w.Metoda, "Aktualizuj") << p.id << ": the properties window is never shown by editing";
+        if (!p.oknoTekstowe) {
+            EXPECT_TRUE(tekstowe.wywolania.isEmpty()) << p.id;
+            EXPECT_FALSE(taktikon::test::OdpalTimer(r.ramka, "TimerFocusNaFOT")) << p.id;
+            continue;
+        }
+        ASSERT_EQ(tekstowe.wywolania.size(), 1);
+        EXPECT_EQ(tekstowe.wywolania[0].Metoda, "Pokaz");
+        EXPECT_EQ(tekstowe.wywolania[0].Ids, QStringList { "t" });
+        ASSERT_TRUE(tekstowe.wywolanie) << "the window can call the editor back";
+        EXPECT_TRUE(taktikon::test::OdpalTimer(r.ramka, "TimerFocusNaFOT"));
+        ASSERT_EQ(tekstowe.wywolania.size(), 2);
+        EXPECT_EQ(tekstowe.wywolania[1].Metoda, "NaWierzch");
+    }
+}
+
+TEST(OknaStylu, NowyTekstOtwieraOknoTekstowe)
+{
+    RamkaZRysunkiem r(trzyObiekty);
+    OknoStyluTestowe wlasciwosci;
+    OknoStyluTestowe tekstowe;
+    r.ramka.UstawOknaStylu(&wlasciwosci, &tekstowe);
+    r.ramka.UstawNarzedzie("aTekst");
+    tekstowe.wywolania.clear();
+    const QPoint p(150, 150);
+    QMouseEvent wcisniecie(QEvent::MouseButtonPress, p, r.ramka.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(&r.ramka, &wcisniecie);
+    QMouseEvent zwolnienie(QEvent::MouseButtonRelease, p, r.ramka.mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(&r.ramka, &zwolnienie);
+
+    const QList<OknoStyluTestowe::Wywolanie> pokazy = [&] {
+        QList<OknoStyluTestowe::Wywolanie> w;
+        for (const auto& wywolanie : tekstowe.wywolania)
+            if (wywolanie.Metoda == "Pokaz")
+                w << wywolanie;
+        return w;
+    }();
+    ASSERT_EQ(pokazy.size(), 1);
+    ASSERT_EQ(pokazy[0].Ids.size(), 1);
+    EXPECT_EQ(r.E(pokazy[0].Ids[0]).nodeName(), "Text") << "the new text, selected";
+    EXPECT_TRUE(taktikon::test::OdpalTimer(r.ramka, "TimerFocusNaFOT"));
 }

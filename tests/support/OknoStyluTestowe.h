@@ -11,7 +11,7 @@ namespace taktikon::test {
 class OknoStyluTestowe : public TOknoStylu {
 public:
     struct Wywolanie {
-        QString Metoda;  // "Pokaz" or "Aktualizuj"
+        QString Metoda;  // "Pokaz", "Aktualizuj" or "NaWierzch"
         QStringList Ids; // the Id of each node handed over
     };
 
@@ -22,6 +22,7 @@ public:
     }
     void Aktualizuj(const TListaWezlow& wezly) override { wywolania << Wywolanie { "Aktualizuj", Ids(wezly) }; }
     bool Widoczne() const override { return widoczne; }
+    void NaWierzch() override { wywolania << Wywolanie { "NaWierzch", {} }; }
 
     bool widoczne = true;
     QList<Wywolanie> wywolania;

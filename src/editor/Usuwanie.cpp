@@ -70,6 +70,8 @@ bool TUsuwanie::UsunWezly(TKontekstEdytora& k)
             w.EdytowanyElement.toElement().setAttribute(Schemat::Closed, QStringLiteral("0"));
         s.BudujListeObszarow();
         w.ZbudujWezly(s.Widok);
+        // No handle is under the mouse any more: neither is its hint.
+        s.Powiadom(Kanal::StatusBarSMS);
         k.ZmianaZaznaczenia(true);
     }
     k.Przerysuj();

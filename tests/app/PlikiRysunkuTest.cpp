@@ -627,8 +627,8 @@ TEST_F(PlikiRysunku, WzglednaNazwaStajeSiePelnaSciezka)
         FolderRoboczy here(dir.path());
         form = std::make_unique<TForm_1QX>(QStringList { "rys.xqx" });
         form->show();
-        // The start-up timer opens it; slower builds (sanitizers) need longer.
-        QTest::qWaitFor([&] { return form->CurrentFileName() == full; }, 5000);
+        // The start-up timer opens it.
+        taktikon::test::OdpalTimer(*form, "TimerStart");
     }
     EXPECT_EQ(form->CurrentFileName(), full);
 }
@@ -711,7 +711,7 @@ TEST_F(PlikiRysunku, OstatnioOtwierane)
 
     // Choosing an entry goes through the save question and reopens it.
     form->show();
-    QTest::qWait(150);
+    taktikon::test::OdpalTimer(*form, "TimerStart");
     ZmienWarstwe("niezapisana");
     {
         Odpowiedzi answers({ komunikat(nullptr, QMessageBox::No) });

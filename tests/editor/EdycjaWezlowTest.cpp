@@ -239,8 +239,9 @@ TEST(EdycjaWezlow, WyjscieZTrybuWysokosciToJednaZmiana)
         EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku);
         EXPECT_EQ(r.Zmiany(), p.zmiany);
         EXPECT_EQ(r.ramka.Sesja().EdycjaWezlow.Aktywna(), p.edycjaWezlow);
-        if (p.ruch)
+        if (p.ruch) {
             EXPECT_FLOAT_EQ(std::abs(r.E("a").attribute("HeightRatio").toFloat()), 10.0f) << "kept";
+        }
         if (p.wyjscie == Wyjscie::Klik) {
             EXPECT_EQ(r.Zaznaczone(), QStringList { "a" }) << "the click fixing the height selects nothing else";
             // A move after leaving changes the height no more.
@@ -248,4 +249,19 @@ TEST(EdycjaWezlow, WyjscieZTrybuWysokosciToJednaZmiana)
             EXPECT_FLOAT_EQ(std::abs(r.E("a").attribute("HeightRatio").toFloat()), 10.0f);
         }
     }
+}
+
+TEST(EdycjaWezlow, PodpowiedzWezlaZnikaZUsunietymWezlem)
+{
+    RamkaZRysunkiem r(kwadrat);
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(150, 50), Qt::NoButton, Qt::NoButton);
+    ASSERT_FALSE(r.podpowiedzi.isEmpty());
+    ASSERT_FALSE(r.podpowiedzi.last().isEmpty()) << "the node hint";
+    ASSERT_TRUE(r.ramka.Usun());
+    EXPECT_EQ(r.podpowiedzi.last(), QString());
+    // Moving off every handle afterwards keeps it clear.
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(300, 250), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), QString());
 }

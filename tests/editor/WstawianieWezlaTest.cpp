@@ -56,7 +56,8 @@ TEST(WstawianieWezla, OdcinkiWstawiajaRzutKlikniecia)
     for (const Przypadek& p : przypadki) {
         const auto w = WstawianieWezla::NaOdcinkach(p.punkty, p.zamkniety, p.klik, 3.0f);
         ASSERT_EQ(w.has_value(), p.indeks.has_value()) << p.opis;
-        if (w)
+        if (w) {
             EXPECT_EQ(w->Indeks, *p.indeks) << p.opis;
+        }
     }
 }

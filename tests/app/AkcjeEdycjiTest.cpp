@@ -128,8 +128,9 @@ TEST_F(AkcjeEdycji, WklejBierzeRysunekZeSchowkaABezNiegoPiszczy)
     EXPECT_EQ(Edytor().LiczbaZaznaczonych(), 2);
     EXPECT_EQ(form->Historia().Szczyt(), migawki + 1);
 
+    // Another program (or a text field) puts text there: Wklej follows.
     QGuiApplication::clipboard()->setText("zwykły tekst");
-    form->RefreshNow(true);
+    EXPECT_TRUE(taktikon::test::OdpalTimer(*form, "TimerAkcje")) << "a refresh asked for by the change";
     EXPECT_FALSE(form->Akcja("aWklej")->isEnabled());
     form->Akcja("aWklej")->trigger();
     EXPECT_EQ(Warstwa(1).childNodes().size(), przed + 2);

@@ -3,7 +3,9 @@
 #include "editor/Grupy.h"
 #include "editor/Pasma.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,20 @@ const QByteArray piecWarstwie = R"(<Taktikon LastId="20"><Guides/><Layer Id="L">
 </Layer></Taktikon>)";
 
 int XIndex(const QDomElement& e) { return e.attribute("XIndex").toInt(); }
+
+// A double click as the mouse sends it: press, release, the double click
+// in place of the second press, release.
+void PrawdziwyDwuklik(TFrmEdytor& ramka, QPoint p)
+{
+    const auto wyslij = [&](QEvent::Type typ, Qt::MouseButtons przyciski) {
+        QMouseEvent e(typ, p, ramka.mapToGlobal(p), Qt::LeftButton, przyciski, Qt::NoModifier);
+        QApplication::sendEvent(&ramka, &e);
+    };
+    wyslij(QEvent::MouseButtonPress, Qt::LeftButton);
+    wyslij(QEvent::MouseButtonRelease, Qt::NoButton);
+    wyslij(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    wyslij(QEvent::MouseButtonRelease, Qt::NoButton);
+}
 
 } // namespace
 
@@ -189,4 +205,29 @@ TEST(Grupy, WewnatrzGrupyResztaJestWyszarzona)
 
     r.ramka.Polecenie("WyjscieZGrupy");
     EXPECT_EQ(obraz().pixel(60, 60), 0xFFFFFFFFu);
+}
+
+TEST(Grupy, DwuklikMyszaWchodziDoGrupyIWychodziZaznaczajacJa)
+{
+    RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+        <Group Id="g"><Lines Id="m1" Points="10;10,60;10,60;60,10;60" Closed="1" Fill="FF0000FF"/>
+        <Lines Id="m2" Points="100;10,150;10,150;60" Closed="1" Fill="00FF00FF"/></Group>
+        </Layer></Taktikon>)");
+    const TSesjaEdycji& s = r.ramka.Sesja();
+    // On a member: the group is entered with nothing selected; the second
+    // release does not pick the member under the mouse.
+    PrawdziwyDwuklik(r.ramka, QPoint(30, 30));
+    ASSERT_EQ(s.Grupa, r.E("g"));
+    EXPECT_TRUE(r.Zaznaczone().isEmpty());
+    // On empty canvas: the group is left and selected.
+    PrawdziwyDwuklik(r.ramka, QPoint(300, 250));
+    EXPECT_TRUE(s.Grupa.isNull());
+    EXPECT_EQ(r.Zaznaczone(), QStringList { "g" });
+    // A plain click afterwards is a click again.
+    for (const QEvent::Type typ : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent e(typ, QPoint(300, 250), r.ramka.mapToGlobal(QPoint(300, 250)), Qt::LeftButton,
+                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&r.ramka, &e);
+    }
+    EXPECT_TRUE(r.Zaznaczone().isEmpty());
 }

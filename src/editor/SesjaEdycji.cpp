@@ -82,6 +82,7 @@ bool TSesjaEdycji::ZakonczTrybWysokosciLuku()
         Zmiany.Zmieniono();
     Obszary.GenerujAktualne();
     ObliczGranice();
+    Powiadom(Kanal::StatusBarSMS); // the height hint is over
     return true;
 }
 

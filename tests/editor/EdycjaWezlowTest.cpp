@@ -238,6 +238,8 @@ TEST(EdycjaWezlow, WyjscieZTrybuWysokosciToJednaZmiana)
         }
         EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku);
         EXPECT_EQ(r.Zmiany(), p.zmiany);
+        ASSERT_FALSE(r.podpowiedzi.isEmpty());
+        EXPECT_EQ(r.podpowiedzi.last(), QString()) << "the height hint goes with the mode";
         EXPECT_EQ(r.ramka.Sesja().EdycjaWezlow.Aktywna(), p.edycjaWezlow);
         if (p.ruch) {
             EXPECT_FLOAT_EQ(std::abs(r.E("a").attribute("HeightRatio").toFloat()), 10.0f) << "kept";

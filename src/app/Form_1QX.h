@@ -30,6 +30,7 @@ class TPanelBoczny;
 class TPanelMapy;
 class TPasekStanu;
 class TFrmEdytor;
+class TOknoStylu;
 class TFrmWarstwy;
 class TForm_Drukuj;
 class TForm_EksportPngJpg;
@@ -132,6 +133,9 @@ public:
     // The editor's notification handler, given to it with the drawing.
     void OnEditorNotify(const QString& command, const QString& parameter, const QDomNode& node);
     bool EdytorMaFokus() const;
+    // The properties and text object windows the editor hands its selection
+    // to (either may be null); the actions follow at once.
+    void UstawOknaStylu(TOknoStylu* wlasciwosci, TOknoStylu* obiektTekstowy);
     TPanelBoczny* PanelPrawy() const { return panelPrawy_; }
     TPasekStanu* PasekStanu() const { return pasekStanu_; }
     QComboBox* CBWarstwy() const { return cbWarstwy_; }

@@ -46,6 +46,7 @@ TStanAkcji TForm_1QX::StanAkcji() const
     stan.Narysowane = edytor_->LiczbaWszystkich();
     stan.MoznaUsunac = edytor_->MoznaUsunac();
     stan.AktualnyToGrupa = edytor_->AktualnyToGrupa();
+    stan.OknoWlasciwosci = edytor_->MaOknoWlasciwosci();
     stan.WarstwaUsun = frmWarstwy_->aUsun->isEnabled();
     stan.WarstwaWGore = frmWarstwy_->aWGore->isEnabled();
     stan.WarstwaWDol = frmWarstwy_->aWDol->isEnabled();

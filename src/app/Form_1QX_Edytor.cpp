@@ -22,6 +22,12 @@ QPoint SrodekRamki(const QWidget& ramka) { return QPoint(ramka.width() / 2, ramk
 
 QWidget* TForm_1QX::EditorFrame() const { return edytor_; }
 
+void TForm_1QX::UstawOknaStylu(TOknoStylu* wlasciwosci, TOknoStylu* obiektTekstowy)
+{
+    edytor_->UstawOknaStylu(wlasciwosci, obiektTekstowy);
+    RefreshNow(true);
+}
+
 void TForm_1QX::PolaczEdytor()
 {
     connect(Akcja(QStringLiteral("aPowieksz")), &QAction::triggered, this,

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -176,6 +177,8 @@ void TForm_1QX::UtworzUklad()
     for (const char* name : { "aOkrag", "aElipsa" })
         connect(Akcja(QString::fromLatin1(name)), &QAction::triggered, this, &TForm_1QX::aOkragExecute);
     connect(qApp, &QApplication::focusChanged, this, [this] { UstawSkroty(akcje_, EdytorMaFokus()); });
+    // Paste follows what the clipboard holds, whoever changed it.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { RefreshActions(fokusDlaAkcji_); });
     UstawSkroty(akcje_, false);
     PolaczEdytor();
     resize(1180, 760);

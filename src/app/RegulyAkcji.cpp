@@ -18,7 +18,8 @@ QList<TStanWlaczenia> RegulyAkcji(const TStanAkcji& s)
     rules.append({ "aUsun", f && s.MoznaUsunac });
     rules.append({ "aZaznWszystko", f && idle });
     rules.append({ "aEdycja", f && n == 1 && idle });
-    rules.append({ "aWlasciwosci", f });
+    // Without a properties window the item would do nothing.
+    rules.append({ "aWlasciwosci", f && s.OknoWlasciwosci });
     rules.append({ "mnuPrzeniesNaWarstwe", n > 0 && idle });
     rules.append({ "aGrupuj", n > 1 && idle });
     rules.append({ "aRozgrupuj", n == 1 && idle && s.AktualnyToGrupa });

@@ -20,6 +20,7 @@ struct TStanAkcji {
     bool WarstwaWGore = false;
     bool WarstwaWDol = false;
     bool SaProwadnice = false;   // the drawing has at least one guide line
+    bool OknoWlasciwosci = false; // the host has a properties window to open
 };
 
 struct TStanWlaczenia {

@@ -40,6 +40,7 @@ bool TEdycjaWezlow::ZakonczEdycjeWezlow()
     PrzeciaganieWezla = false;
     PunktyPierwotne.reset();
     TrybWysokosciLuku = false;
+    KrokRysowania = 0;
     return byla;
 }
 
@@ -85,4 +86,25 @@ bool TEdycjaWezlow::UstawGoracy(int i)
         Wezly[size_t(k)].Hot = k == i ? 1 : 0;
     IndeksWezla = i;
     return true;
+}
+
+void TEdycjaWezlow::WlaczTrybWysokosci()
+{
+    const TPunkty punkty(EdytowanyElement, Schemat::Points);
+    if (punkty.Count() < 2)
+        return;
+    PunktStartu = punkty.Get(0);
+    PunktKonca = punkty.Get(1);
+    WysokoscPierwotna = EdytowanyElement.toElement().attribute(Schemat::HeightRatio);
+    TrybWysokosciLuku = true;
+    KrokRysowania = 1;
+}
+
+bool TEdycjaWezlow::WylaczTrybWysokosci()
+{
+    if (!TrybWysokosciLuku)
+        return false;
+    TrybWysokosciLuku = false;
+    KrokRysowania = 0;
+    return EdytowanyElement.toElement().attribute(Schemat::HeightRatio) != WysokoscPierwotna;
 }

@@ -9,6 +9,7 @@
 #include "shared/Punkty.h"
 
 #include <QDomNode>
+#include <QString>
 
 #include <optional>
 
@@ -37,6 +38,13 @@ public:
     // Hot on handle i only (-1: none); false when it was so already.
     bool UstawGoracy(int i);
 
+    // The arc-height mode of the edited arc: its chord from the first two
+    // points, the height as it was (to tell whether leaving changed it).
+    void WlaczTrybWysokosci();
+    // Leaves the mode; true when the arc's height differs from the one it
+    // had on entering (the caller announces the change).
+    bool WylaczTrybWysokosci();
+
     QDomNode EdytowanyElement;
     TVGrip Wezly;
     int IndeksWezla = -1;
@@ -44,4 +52,10 @@ public:
     std::optional<TPunkty> PunktyPierwotne;
     TGPPointF PunktOdniesienia;
     bool TrybWysokosciLuku = false;
+    // The arc-height mode: the chord, and 1 until the first move sets a
+    // height, 2 after it (a left press then leaves the mode); 0 outside.
+    TGPPointF PunktStartu;
+    TGPPointF PunktKonca;
+    int KrokRysowania = 0;
+    QString WysokoscPierwotna;
 };

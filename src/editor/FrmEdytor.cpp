@@ -51,6 +51,14 @@ TFrmEdytor::TFrmEdytor(QWidget* parent)
     timerOnResize_.setSingleShot(true);
     timerOnResize_.setInterval(OpoznienieZmianyRozmiaruMs);
     connect(&timerOnResize_, &QTimer::timeout, this, &TFrmEdytor::TimerOnResize_OnTimer);
+    timerFocusNaFOT_ = new QTimer(this);
+    timerFocusNaFOT_->setObjectName(QStringLiteral("TimerFocusNaFOT"));
+    timerFocusNaFOT_->setSingleShot(true);
+    timerFocusNaFOT_->setInterval(OpoznienieFocusNaFOTMs);
+    connect(timerFocusNaFOT_, &QTimer::timeout, this, [this] {
+        if (oknoTekstowe_)
+            oknoTekstowe_->NaWierzch();
+    });
     ZbudujPolecenia();
     sesja_.RozszerzenieWyboru = std::make_unique<TRozszerzenieWezlow>(sesja_);
 }
@@ -108,7 +116,7 @@ void TFrmEdytor::PoWyborzeNarzedzia()
     sesja_.AktualnyElement = sesja_.TworzonyElement = QDomNode();
     for (TGrip& uchwyt : sesja_.Uchwyty)
         uchwyt.Clear();
-    sesja_.EdycjaWezlow.ZakonczEdycjeWezlow();
+    sesja_.ZakonczEdycjeWezlow();
     sesja_.TrybSkalujDo = false;
     ZmianaZaznaczenia(true);
     sesja_.BudujListeObszarow();
@@ -161,6 +169,8 @@ void TFrmEdytor::ZmianaZaznaczenia(bool zPrzerysowaniem)
     sesja_.Powiadom(Kanal::KomponentyOnOff);
     UstalZakres();
     OdswiezWarstwy(!zPrzerysowaniem);
+    AktualizujOkno(oknoWlasciwosci_);
+    AktualizujOkno(oknoTekstowe_);
 }
 
 void TFrmEdytor::UstawZaznaczenie(const TListaWezlow& wezly, const QDomNode& aktualny)

@@ -8,6 +8,7 @@
 // below and hears from it only through the Powiadom callback.
 
 #include "editor/KoalescencjaRuchu.h"
+#include "editor/OknoStylu.h"
 #include "editor/KontekstEdytora.h"
 #include "editor/MaszynaNarzedzi.h"
 #include "editor/MapaTla.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+
 class TFrmEdytor : public QWidget, private TKontekstEdytora {
     Q_OBJECT
 
@@ -34,6 +36,7 @@ public:
 
     static constexpr float MarginesDopasowania = 1.2f;
     static constexpr int OpoznienieZmianyRozmiaruMs = 200;
+    static constexpr int OpoznienieFocusNaFOTMs = 200;
     static constexpr int DomyslnaLiczbaSegmentow = 12;
     static constexpr const char* KomunikatWarstwy = "Wybrana warstwa jest niewidoczna lub zablokowana.";
 
@@ -86,6 +89,11 @@ public:
     // Given to the style windows: four commands of its own, the rest go to
     // the host.
     void WywolanieOkna(const QString& polecenie, const QString& p1, const QString& p2);
+    // The host's properties and text object windows, either may be null;
+    // the host keeps a window alive while the editor has it. Without a
+    // window the commands that would show or update it do nothing.
+    void UstawOknaStylu(TOknoStylu* wlasciwosci, TOknoStylu* obiektTekstowy);
+    bool MaOknoWlasciwosci() const { return oknoWlasciwosci_ != nullptr; }
 
     // Queries the host enables its actions by.
     bool MoznaUsunac() const;
@@ -158,11 +166,16 @@ private:
     QString Narzedzie() const override { return maszyna_.Narzedzie(); }
     void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) override { maszyna_.ZmienStan(std::move(stan)); }
     QPoint PunktGlobalny(QPoint punktPlotna) const override { return mapToGlobal(punktPlotna); }
+    void PokazOknoTekstowe() override;
 
     void PoWyborzeNarzedzia();
     void ZbudujPolecenia();
-    // A command whose behaviour lives in an editor part still to come.
-    void PolecenieCzesciPozniejszej(const QString& nazwa);
+    // "WlasciwosciObiektu": the properties window for the selection.
+    void PokazWlasciwosci();
+    // What a style window calls back: WywolanieOkna while this frame lives.
+    TOknoStylu::TWywolanie WywolanieDlaOkna();
+    // A visible window follows the selection.
+    void AktualizujOkno(TOknoStylu* okno);
     void UstawLiczbeSegmentow(const QString& tekst);
     void ZaznaczWszystko();
     void UsunLiniePomocnicze();
@@ -209,11 +222,16 @@ private:
     TPrzesuwanieWidoku przesuwanie_;
     TKoalescencjaRuchu koalescencja_;
     QTimer timerOnResize_;
+    TOknoStylu* oknoWlasciwosci_ = nullptr;
+    TOknoStylu* oknoTekstowe_ = nullptr;
+    // Brings the text object window forward after it was shown.
+    QTimer* timerFocusNaFOT_;
 
     // Canvas pixels of the mouse now, at the previous processed move, at the
-    // last press and the last release.
+    // last press and the last release. Poz drops to (0, 0) when the mouse
+    // leaves; Ostatnia keeps the last position inside, where pastes land.
     struct TMysz {
-        QPoint Poz, Poprzednia, Wcisniecie, Zwolnienie;
+        QPoint Poz, Poprzednia, Ostatnia, Wcisniecie, Zwolnienie;
         bool Wcisniety = false;
     } mysz_;
     int progPrzeciagania_ = 0;

@@ -69,7 +69,7 @@ void TFrmEdytor::mouseMoveEvent(QMouseEvent* event)
 void TFrmEdytor::PrzetworzRuch(const TKoalescencjaRuchu::TRuch& ruch)
 {
     mysz_.Poprzednia = mysz_.Poz;
-    mysz_.Poz = ruch.Poz;
+    mysz_.Poz = mysz_.Ostatnia = ruch.Poz;
     sesja_.KursorRysunku = sesja_.Widok.EkranNaRysunek(mysz_.Poz);
     if (mysz_.Wcisniety && TPrzesuwanieWidoku::PrzesuwaPrzyciskami(ruch.Przyciski)) {
         if (const auto delta = przesuwanie_.Ruch(mysz_.Poz, progPrzeciagania_)) {

@@ -6,13 +6,9 @@
 #include "editor/Grupy.h"
 #include "editor/Kanal.h"
 #include "editor/RozszerzenieWezlow.h"
-#include "shared/Dziennik.h"
 
 void TFrmEdytor::ZbudujPolecenia()
 {
-    const auto pozniej = [this](const QString& nazwa) {
-        polecenia_.Dodaj(nazwa, [this, nazwa](const QString&) { PolecenieCzesciPozniejszej(nazwa); });
-    };
     polecenia_.Dodaj(Kanal::BudujPunktyPrzyciagania, [this](const QString&) { sesja_.BudujPunktyPrzyciagania(); });
     polecenia_.Dodaj(Kanal::GenerujAktualne, [this](const QString&) { GenerujAktualne(); });
     polecenia_.Dodaj(Kanal::ZaznaczWszystko, [this](const QString&) { ZaznaczWszystko(); });
@@ -21,11 +17,18 @@ void TFrmEdytor::ZbudujPolecenia()
     polecenia_.Dodaj(Kanal::PrzeladujObraz, [this](const QString&) { PrzeladujObraz(); });
     polecenia_.Dodaj(Kanal::LiczbaSegmentow, [this](const QString& p1) { UstawLiczbeSegmentow(p1); });
     // Node editing and the style windows.
-    // A shape's nodes; a group is entered by double click instead.
-    polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) { TRozszerzenieWezlow::EdytujWezly(*this); });
-    pozniej(Kanal::WlasciwosciObiektu);
-    pozniej(Kanal::WlasciwosciAktualizuj);
-    pozniej(Kanal::ObiektTekstowyAktualizuj);
+    // A text in its window, a shape's nodes; a group has none and is
+    // entered, as by a double click, so that the command offered for it is
+    // never idle.
+    polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) {
+        if (sesja_.AktualnyElement.nodeName() == Schemat::Group)
+            TGrupy::WejdzDoGrupy(*this);
+        else
+            TRozszerzenieWezlow::EdytujObiekt(*this);
+    });
+    polecenia_.Dodaj(Kanal::WlasciwosciObiektu, [this](const QString&) { PokazWlasciwosci(); });
+    polecenia_.Dodaj(Kanal::WlasciwosciAktualizuj, [this](const QString&) { AktualizujOkno(oknoWlasciwosci_); });
+    polecenia_.Dodaj(Kanal::ObiektTekstowyAktualizuj, [this](const QString&) { AktualizujOkno(oknoTekstowe_); });
     polecenia_.Dodaj(Kanal::UsunLiniePomocnicze, [this](const QString&) { UsunLiniePomocnicze(); });
     // Groups.
     polecenia_.Dodaj(Kanal::WyjscieZGrupy, [this](const QString&) {
@@ -39,13 +42,6 @@ void TFrmEdytor::Polecenie(const QString& polecenie, const QString& p1, const QS
     if (sesja_.Podlaczona() || !polecenia_.Zna(polecenie))
         polecenia_.Wykonaj(polecenie, p1);
     update();
-}
-
-void TFrmEdytor::PolecenieCzesciPozniejszej(const QString& nazwa)
-{
-    // Known but not built yet: leave a trace in the run log rather than
-    // pretend the command did something.
-    TDMDziennik::ReportError("UFE.PCP.1", "Polecenie '" + nazwa + "' nie jest jeszcze obsługiwane", false);
 }
 
 void TFrmEdytor::UstawLiczbeSegmentow(const QString& tekst)

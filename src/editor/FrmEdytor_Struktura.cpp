@@ -33,7 +33,9 @@ bool TFrmEdytor::Kopiuj() { return TSchowekEdytora::Kopiuj(*this); }
 
 bool TFrmEdytor::Wytnij() { return TSchowekEdytora::Wytnij(*this); }
 
-bool TFrmEdytor::Wklej() { return TSchowekEdytora::Wklej(*this, mysz_.Poprzednia, size()); }
+// At the mouse's last place over the canvas: the mouse may have left it for
+// a menu, or come back with a single move (a tap on a touch screen).
+bool TFrmEdytor::Wklej() { return TSchowekEdytora::Wklej(*this, mysz_.Ostatnia, size()); }
 
 bool TFrmEdytor::KlawiszEsc()
 {
@@ -41,12 +43,10 @@ bool TFrmEdytor::KlawiszEsc()
         return false;
     TEdycjaWezlow& wezly = sesja_.EdycjaWezlow;
     bool uzyty = false;
-    if (wezly.TrybWysokosciLuku) {
-        wezly.TrybWysokosciLuku = false;
-        GenerujAktualne();
+    if (sesja_.ZakonczTrybWysokosciLuku()) {
         uzyty = true;
     } else if (wezly.Aktywna() || !sesja_.TworzonyElement.isNull()) {
-        uzyty = wezly.OdznaczWszystkie() || wezly.ZakonczEdycjeWezlow();
+        uzyty = wezly.OdznaczWszystkie() || sesja_.ZakonczEdycjeWezlow();
         if (uzyty)
             sesja_.Powiadom(Kanal::KomponentyOnOff);
     } else if (TGrupy::WyjdzZGrupy(*this, false, true, true)) {

@@ -38,6 +38,8 @@ public:
     // The name of the current tool.
     virtual QString Narzedzie() const = 0;
     virtual void ZmienStan(std::unique_ptr<TStanNarzedzia> stan) = 0;
+    // The text object window for the selection, when the host has one.
+    virtual void PokazOknoTekstowe() {}
     // A canvas point on the whole screen (where popup menus open).
     virtual QPoint PunktGlobalny(QPoint punktPlotna) const { return punktPlotna; }
 

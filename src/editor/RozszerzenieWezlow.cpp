@@ -6,9 +6,11 @@
 #include "editor/Kanal.h"
 #include "editor/KontekstEdytora.h"
 #include "editor/SkalowanieDo.h"
+#include "editor/StanLuku.h"
 #include "editor/Transformacje.h"
 #include "editor/WstawianieWezla.h"
 #include "render/FunGDI.h"
+#include "shared/Kodeki.h"
 
 #include <cmath>
 
@@ -33,6 +35,14 @@ bool TRozszerzenieWezlow::EdytujWezly(TKontekstEdytora& k)
     return true;
 }
 
+void TRozszerzenieWezlow::EdytujObiekt(TKontekstEdytora& k)
+{
+    if (k.Sesja().AktualnyElement.nodeName() == Schemat::Text)
+        k.PokazOknoTekstowe();
+    else
+        EdytujWezly(k);
+}
+
 bool TRozszerzenieWezlow::EdycjaWezlow() const { return s_.EdycjaWezlow.Aktywna(); }
 
 QDomNode TRozszerzenieWezlow::EdytowanyElement() const { return s_.EdycjaWezlow.EdytowanyElement; }
@@ -42,6 +52,13 @@ bool TRozszerzenieWezlow::UchwytWezlaGoracy() const { return s_.EdycjaWezlow.Ind
 bool TRozszerzenieWezlow::Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     TEdycjaWezlow& w = s_.EdycjaWezlow;
+    if (w.TrybWysokosciLuku && w.KrokRysowania == 2 && z.Przycisk == Qt::LeftButton) {
+        // This click fixes the height; it selects nothing.
+        s_.ZakonczTrybWysokosciLuku();
+        pominKlikniecie_ = true;
+        k.Przerysuj();
+        return true;
+    }
     if (!w.Aktywna() || w.IndeksWezla < 0)
         return false;
     TGrip& uchwyt = w.Wezly[size_t(w.IndeksWezla)];
@@ -59,6 +76,10 @@ bool TRozszerzenieWezlow::Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora&
     TEdycjaWezlow& w = s_.EdycjaWezlow;
     if (!w.Aktywna())
         return false;
+    if (w.TrybWysokosciLuku) {
+        WysokoscLuku(z, k);
+        return true;
+    }
     const int i = w.WezelPod(z.Ekran);
     if (w.UstawGoracy(i)) {
         k.Przerysuj();
@@ -71,6 +92,8 @@ bool TRozszerzenieWezlow::Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora&
 
 bool TRozszerzenieWezlow::Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
+    if (pominKlikniecie_)
+        return true;
     TEdycjaWezlow& w = s_.EdycjaWezlow;
     if (!w.Aktywna() || (!w.PrzeciaganieWezla && w.IndeksWezla < 0))
         return false;
@@ -109,6 +132,10 @@ bool TRozszerzenieWezlow::Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytor
 
 bool TRozszerzenieWezlow::Zwolnienie(const TZdarzenieMyszy&, TKontekstEdytora& k)
 {
+    if (pominKlikniecie_) {
+        pominKlikniecie_ = false;
+        return true;
+    }
     TEdycjaWezlow& w = s_.EdycjaWezlow;
     if (!w.PrzeciaganieWezla)
         return false;
@@ -126,11 +153,11 @@ bool TRozszerzenieWezlow::Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     const bool jeden = s_.Zaznaczenie.Liczba() == 1;
     if (jeden && s_.EdycjaWezlow.Aktywna()) {
-        DwuklikWezlow(z, k);
+        DwuklikWezlow(z);
     } else if (jeden && s_.AktualnyElement.nodeName() == Schemat::Group) {
         TGrupy::WejdzDoGrupy(k);
     } else if (jeden && !s_.Obszary.ZnajdzObiekt(z.Ekran).isNull()) {
-        EdytujWezly(k);
+        EdytujObiekt(k);
     } else if (s_.Obszary.ZnajdzObiekt(z.Ekran).isNull() && TGrupy::WyjdzZGrupy(k, false, true, true)) {
         k.ZmianaZaznaczenia(false);
     } else {
@@ -140,7 +167,7 @@ bool TRozszerzenieWezlow::Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     return true;
 }
 
-void TRozszerzenieWezlow::DwuklikWezlow(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+void TRozszerzenieWezlow::DwuklikWezlow(const TZdarzenieMyszy& z)
 {
     TEdycjaWezlow& w = s_.EdycjaWezlow;
     if (w.IndeksWezla >= 0) {
@@ -150,16 +177,22 @@ void TRozszerzenieWezlow::DwuklikWezlow(const TZdarzenieMyszy& z, TKontekstEdyto
     }
     const QDomNode e = w.EdytowanyElement;
     if (!s_.Obszary.TrafionyKontur(e, z.Ekran)) {
-        w.ZakonczEdycjeWezlow();
+        s_.ZakonczEdycjeWezlow();
         return;
     }
-    if (e.nodeName() != Schemat::Lines)
+    if (e.nodeName() == Schemat::Arc) {
+        w.WlaczTrybWysokosci();
+        // The height snaps like the arc tool's.
+        s_.BudujPunktyPrzyciagania();
         return;
+    }
     TPunkty punkty(e, Schemat::Points);
     const float pioro = TFunXML::ReadPen(e, Schemat::Pen).Width;
     const float tolerancja = (pioro * s_.Widok.Skala() + TObszary::PoszerzenieKonturu) / 2 / s_.Widok.Skala();
-    const auto wstaw = WstawianieWezla::NaOdcinkach(punkty.ToArray(), TFunXML::ReadBool(e, Schemat::Closed, false),
-                                                    z.Rysunek, tolerancja);
+    const bool zamkniety = TFunXML::ReadBool(e, Schemat::Closed, false);
+    const auto wstaw = e.nodeName() == Schemat::Curve
+                           ? WstawianieWezla::NaKrzywej(punkty.ToArray(), zamkniety, z.Rysunek, tolerancja)
+                           : WstawianieWezla::NaOdcinkach(punkty.ToArray(), zamkniety, z.Rysunek, tolerancja);
     if (!wstaw)
         return;
     TZmiana zmiana(s_.Zmiany);
@@ -184,8 +217,21 @@ void TRozszerzenieWezlow::RamkaWezlow(const QRect& ramka, bool shift, TKontekstE
 
 void TRozszerzenieWezlow::ZakonczEdycjeWezlow(TKontekstEdytora& k)
 {
-    if (s_.EdycjaWezlow.ZakonczEdycjeWezlow())
+    if (s_.ZakonczEdycjeWezlow())
         k.Przerysuj();
+}
+
+void TRozszerzenieWezlow::WysokoscLuku(const TZdarzenieMyszy& z, TKontekstEdytora& k)
+{
+    TEdycjaWezlow& w = s_.EdycjaWezlow;
+    const TGPPointF p = s_.Przyciaganie.Przyciagnij(z.Rysunek, false, false, z.Modyfikatory).Punkt;
+    const float wysokosc = TStanLuku::WysokoscLuku(w.PunktStartu, w.PunktKonca, p, z.Ctrl());
+    // Live, like a node drag; the host hears of it once, when the mode ends.
+    w.EdytowanyElement.toElement().setAttribute(Schemat::HeightRatio, TDMKodeki::FloatToStrFixed(wysokosc, 2));
+    s_.Obszary.OdswiezObszar(w.EdytowanyElement);
+    w.KrokRysowania = 2;
+    s_.Powiadom(Kanal::StatusBarSMS, TStanLuku::PodpowiedzWysokosci(wysokosc));
+    k.Przerysuj();
 }
 
 bool TRozszerzenieWezlow::RysujUchwyty(TGPGraphics& g, TKontekstEdytora&)

@@ -1,8 +1,8 @@
 #pragma once
 // What the selection tool consults first: node editing of the current
 // shape (hover, click, drag, rubber band, double click inserting or
-// toggling nodes), entering and leaving groups by double click, and the
-// scale-to mode's click.
+// toggling nodes, the arc-height mode), entering and leaving groups by
+// double click, and the scale-to mode's click.
 
 #include "editor/RozszerzenieWyboru.h"
 
@@ -18,6 +18,9 @@ public:
     // Starts node editing on the current element when it has points
     // (not a text, not a group); false otherwise.
     static bool EdytujWezly(TKontekstEdytora& k);
+    // Edits the current element: a text in the text object window, a
+    // shape's nodes; a group is entered by double click instead.
+    static void EdytujObiekt(TKontekstEdytora& k);
 
     bool EdycjaWezlow() const override;
     QDomNode EdytowanyElement() const override;
@@ -35,7 +38,12 @@ public:
     void RozbrojSkalujDo(TKontekstEdytora& k) override;
 
 private:
-    void DwuklikWezlow(const TZdarzenieMyszy& z, TKontekstEdytora& k);
+    void DwuklikWezlow(const TZdarzenieMyszy& z);
+    // A move in the arc-height mode: the height follows the snapped mouse.
+    void WysokoscLuku(const TZdarzenieMyszy& z, TKontekstEdytora& k);
 
     TSesjaEdycji& s_;
+    // The press that left the arc-height mode: its drag and release do
+    // nothing else.
+    bool pominKlikniecie_ = false;
 };

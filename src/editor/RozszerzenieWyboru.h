@@ -26,7 +26,8 @@ public:
     // A node handle is under the mouse.
     virtual bool UchwytWezlaGoracy() const { return false; }
 
-    // A press while a node handle is hot (the node click).
+    // A press: the node click while a node handle is hot, or the left
+    // press that leaves the arc-height mode.
     virtual bool Wcisniecie(const TZdarzenieMyszy&, TKontekstEdytora&) { return false; }
     // A move with the left button held: a node drag under way or starting
     // on a hot handle.

@@ -73,6 +73,25 @@ bool TSesjaEdycji::WyjdzZGrupy(bool wszystkie, bool zaznacz)
     return true;
 }
 
+bool TSesjaEdycji::ZakonczTrybWysokosciLuku()
+{
+    if (!EdycjaWezlow.TrybWysokosciLuku)
+        return false;
+    // The height followed the mouse live; the whole adjustment is one change.
+    if (EdycjaWezlow.WylaczTrybWysokosci())
+        Zmiany.Zmieniono();
+    Obszary.GenerujAktualne();
+    ObliczGranice();
+    Powiadom(Kanal::StatusBarSMS); // the height hint is over
+    return true;
+}
+
+bool TSesjaEdycji::ZakonczEdycjeWezlow()
+{
+    ZakonczTrybWysokosciLuku();
+    return EdycjaWezlow.ZakonczEdycjeWezlow();
+}
+
 void TSesjaEdycji::ObliczGranice()
 {
     RamkiZaznaczenia.clear();

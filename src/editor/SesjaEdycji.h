@@ -65,6 +65,13 @@ public:
     // The group entered for editing, else the root.
     QDomNode ZakresZaznaczania() const { return Grupa.isNull() ? Korzen : Grupa; }
 
+    // Leaves the arc-height mode, telling the host once when the height
+    // changed; the bounds follow. False when the mode was off.
+    bool ZakonczTrybWysokosciLuku();
+    // Ends node editing (the arc-height mode first); true when it was on
+    // with at least one handle.
+    bool ZakonczEdycjeWezlow();
+
     // The frames of the selected objects and their union, from their hit
     // areas (an object without one adds nothing).
     void ObliczGranice();

@@ -44,6 +44,7 @@ void TStanTekstu::Klikniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     s.Obszary.GenerujAktualne();
     k.Przerysuj();
     s.Zmiany.Zmieniono();
+    k.PokazOknoTekstowe();
 }
 
 void TStanTekstu::Przerwij(TKontekstEdytora& k)

@@ -7,6 +7,7 @@
 #include "editor/Kanal.h"
 
 #include <cmath>
+#include <utility>
 
 const QString TStanWyboru::PodpowiedzRamki = QStringLiteral(
     "<b>Wybór obiektów</b> ramką zaznaczania. <b>W lewo</b> - fragmenty obiektów, <b>W prawo</b> - całe obiekty");
@@ -60,9 +61,15 @@ bool TStanWyboru::Odsuniety(const TZdarzenieMyszy& z, double prog) { return Odle
 void TStanWyboru::Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     wybranoPrzyPrzeciaganiu_ = false;
+    poDwukliku_ = false;
     podWcisnieciem_ = k.Sesja().Obszary.ZnajdzObiekt(z.Wcisniecie);
-    if (UchwytWezlaGoracy(k))
-        k.Sesja().RozszerzenieWyboru->Wcisniecie(z, k);
+    const auto& r = k.Sesja().RozszerzenieWyboru;
+    if (r && r->Wcisniecie(z, k) && !UchwytWezlaGoracy(k)) {
+        // A press used up by node editing (the arc height fixed) picks
+        // nothing, not even when dragged.
+        podWcisnieciem_ = QDomNode();
+        wybranoPrzyPrzeciaganiu_ = true;
+    }
 }
 
 void TStanWyboru::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
@@ -115,6 +122,8 @@ void TStanWyboru::Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     }
     if (z.Przycisk != Qt::LeftButton)
         return;
+    if (std::exchange(poDwukliku_, false) && tryb_ == TTryb::Spoczynek)
+        return;
     if (s.RozszerzenieWyboru && s.RozszerzenieWyboru->Zwolnienie(z, k))
         return;
     switch (tryb_) {
@@ -138,8 +147,7 @@ void TStanWyboru::Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 
 void TStanWyboru::Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
-    if (k.Sesja().RozszerzenieWyboru)
-        k.Sesja().RozszerzenieWyboru->Dwuklik(z, k);
+    poDwukliku_ = k.Sesja().RozszerzenieWyboru && k.Sesja().RozszerzenieWyboru->Dwuklik(z, k);
 }
 
 void TStanWyboru::WyborKliknieciem(const TZdarzenieMyszy& z, TKontekstEdytora& k)

@@ -22,7 +22,7 @@ bool UsunZaznaczone(TKontekstEdytora& k)
     s.AktualnyElement = s.TworzonyElement = QDomNode();
     for (TGrip& uchwyt : s.Uchwyty)
         uchwyt.Clear();
-    s.EdycjaWezlow.ZakonczEdycjeWezlow();
+    s.ZakonczEdycjeWezlow();
     k.ZmianaZaznaczenia(false);
     s.UzgodnijListeObszarow();
     return usuniety;
@@ -53,6 +53,8 @@ bool TUsuwanie::UsunWezly(TKontekstEdytora& k)
     TEdycjaWezlow& w = s.EdycjaWezlow;
     if (!w.Aktywna() || !w.MaWskazane())
         return false;
+    // A height being adjusted is kept as a change of its own.
+    s.ZakonczTrybWysokosciLuku();
     TZmiana zmiana(s.Zmiany);
     TPunkty punkty(w.EdytowanyElement, Schemat::Points);
     for (int i = int(w.Wezly.size()) - 1; i >= 0; --i)
@@ -68,6 +70,8 @@ bool TUsuwanie::UsunWezly(TKontekstEdytora& k)
             w.EdytowanyElement.toElement().setAttribute(Schemat::Closed, QStringLiteral("0"));
         s.BudujListeObszarow();
         w.ZbudujWezly(s.Widok);
+        // No handle is under the mouse any more: neither is its hint.
+        s.Powiadom(Kanal::StatusBarSMS);
         k.ZmianaZaznaczenia(true);
     }
     k.Przerysuj();

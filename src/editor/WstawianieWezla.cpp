@@ -1,5 +1,7 @@
 #include "editor/WstawianieWezla.h"
 
+#include "shared/GPSplajn.h"
+
 #include <cmath>
 
 namespace WstawianieWezla {
@@ -23,7 +25,41 @@ bool Trafia(TGPPointF a, TGPPointF b, TGPPointF p, float tolerancja)
     return std::hypot(p.X - r.X, p.Y - r.Y) <= tolerancja;
 }
 
+// Straight pieces per cubic, far finer than the widened pen of the hit
+// test can tell apart.
+constexpr int KrokiKrzywej = 64;
+
+TGPPointF NaBezierze(const TGPPointF* b, float t)
+{
+    const float u = 1 - t;
+    const float w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+    return { w0 * b[0].X + w1 * b[1].X + w2 * b[2].X + w3 * b[3].X,
+             w0 * b[0].Y + w1 * b[1].Y + w2 * b[2].Y + w3 * b[3].Y };
+}
+
+bool TrafiaBezier(const TGPPointF* b, TGPPointF p, float tolerancja)
+{
+    TGPPointF poprzedni = b[0];
+    for (int i = 1; i <= KrokiKrzywej; ++i) {
+        const TGPPointF nastepny = NaBezierze(b, float(i) / KrokiKrzywej);
+        if (Trafia(poprzedni, nastepny, p, tolerancja))
+            return true;
+        poprzedni = nastepny;
+    }
+    return false;
+}
+
 } // namespace
+
+std::optional<TWstawienie> NaKrzywej(const std::vector<TGPPointF>& punkty, bool zamkniety, TGPPointF p,
+                                     float tolerancja)
+{
+    const TVGPointF lancuch = CardinalBeziers(punkty, zamkniety);
+    for (size_t a = 0; a + 3 < lancuch.size(); a += 3)
+        if (TrafiaBezier(&lancuch[a], p, tolerancja))
+            return TWstawienie { int(a / 3) + 1, p };
+    return std::nullopt;
+}
 
 std::optional<TWstawienie> NaOdcinkach(const std::vector<TGPPointF>& punkty, bool zamkniety, TGPPointF p,
                                        float tolerancja)

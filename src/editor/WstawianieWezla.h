@@ -21,5 +21,11 @@ struct TWstawienie {
 // how far from a segment still hits it, in drawing units.
 std::optional<TWstawienie> NaOdcinkach(const std::vector<TGPPointF>& punkty, bool zamkniety, TGPPointF p,
                                        float tolerancja);
+// The same on a smooth curve through punkty: the first piece (one cubic
+// from a point to the next) passing within tolerancja of p takes p itself
+// after the piece's first point; the closing piece of a closed curve
+// appends it.
+std::optional<TWstawienie> NaKrzywej(const std::vector<TGPPointF>& punkty, bool zamkniety, TGPPointF p,
+                                     float tolerancja);
 
 } // namespace WstawianieWezla

@@ -5,6 +5,7 @@
 #include "document/FunXML.h"
 #include "document/HistoriaZmian.h"
 #include "editor/FrmEdytor.h"
+#include "support/OknoStyluTestowe.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,14 @@ protected:
         form->RefreshNow(true);
     }
 
+    // Declared before the window, so it outlives it.
+    taktikon::test::OknoStyluTestowe oknoWlasciwosci;
     std::unique_ptr<TForm_1QX> form;
 };
 
 } // namespace
 
-TEST_F(AkcjeEdycji, EachActionDoesItsWork)
+TEST_F(AkcjeEdycji, KazdaAkcjaWykonujeSwojaPrace)
 {
     using TSprawdz = std::function<bool(const QDomElement& korzen)>;
     const auto id = [](const QDomElement& korzen, const QString& i) { return TFunXML::FindById(korzen, i).toElement(); };
@@ -112,7 +115,7 @@ TEST_F(AkcjeEdycji, EachActionDoesItsWork)
     }
 }
 
-TEST_F(AkcjeEdycji, PasteTakesTheClipboardsDrawingAndBeepsWithoutOne)
+TEST_F(AkcjeEdycji, WklejBierzeRysunekZeSchowkaABezNiegoPiszczy)
 {
     Przygotuj({ "a", "b" });
     form->Akcja("aKopiuj")->trigger();
@@ -125,14 +128,15 @@ TEST_F(AkcjeEdycji, PasteTakesTheClipboardsDrawingAndBeepsWithoutOne)
     EXPECT_EQ(Edytor().LiczbaZaznaczonych(), 2);
     EXPECT_EQ(form->Historia().Szczyt(), migawki + 1);
 
+    // Another program (or a text field) puts text there: Wklej follows.
     QGuiApplication::clipboard()->setText("zwykły tekst");
-    form->RefreshNow(true);
+    EXPECT_TRUE(taktikon::test::OdpalTimer(*form, "TimerAkcje")) << "a refresh asked for by the change";
     EXPECT_FALSE(form->Akcja("aWklej")->isEnabled());
     form->Akcja("aWklej")->trigger();
     EXPECT_EQ(Warstwa(1).childNodes().size(), przed + 2);
 }
 
-TEST_F(AkcjeEdycji, WithoutSelectionTheSelectionActionsAreOff)
+TEST_F(AkcjeEdycji, BezZaznaczeniaAkcjeZaznaczeniaWylaczone)
 {
     Przygotuj({});
     for (const char* nazwa : { "aWytnij", "aKopiuj", "aUsun", "aPrzesunNaGore", "aPrzesunWyzej", "aPrzesunNizej",
@@ -144,7 +148,7 @@ TEST_F(AkcjeEdycji, WithoutSelectionTheSelectionActionsAreOff)
     EXPECT_FALSE(form->Akcja("aRozgrupuj")->isEnabled()) << "not a group";
 }
 
-TEST_F(AkcjeEdycji, EscapeLeavesTheGroupElseSelectsTheSelectionTool)
+TEST_F(AkcjeEdycji, EscWychodziZGrupyAInaczejWybieraNarzedzieWyboru)
 {
     Przygotuj({ "g" });
     ASSERT_TRUE(Edytor().WejdzDoGrupy());
@@ -156,4 +160,31 @@ TEST_F(AkcjeEdycji, EscapeLeavesTheGroupElseSelectsTheSelectionTool)
     ASSERT_TRUE(form->Akcja("aProstokat")->isChecked());
     form->Akcja("aKlawiszESC")->trigger();
     EXPECT_TRUE(form->Akcja("aWybor")->isChecked()) << "nothing to undo: the selection tool";
+}
+
+TEST_F(AkcjeEdycji, WlasciwosciOtwierajaOknoAZNiegoWylaczone)
+{
+    Przygotuj({ "a", "b" });
+    EXPECT_FALSE(form->Akcja("aWlasciwosci")->isEnabled()) << "no properties window";
+
+    form->UstawOknaStylu(&oknoWlasciwosci, nullptr);
+    ASSERT_TRUE(form->Akcja("aWlasciwosci")->isEnabled());
+    oknoWlasciwosci.wywolania.clear();
+    form->Akcja("aWlasciwosci")->trigger();
+    ASSERT_EQ(oknoWlasciwosci.wywolania.size(), 1);
+    EXPECT_EQ(oknoWlasciwosci.wywolania[0].Metoda, "Pokaz");
+    EXPECT_EQ(oknoWlasciwosci.wywolania[0].Ids, (QStringList { "a", "b" }));
+
+    // Undo reloads the drawing: the open window lets go of the old nodes.
+    form->Akcja("aUsun")->trigger();
+    form->RefreshNow(true);
+    ASSERT_TRUE(form->Akcja("aCofnij")->isEnabled());
+    oknoWlasciwosci.wywolania.clear();
+    form->Akcja("aCofnij")->trigger();
+    ASSERT_FALSE(oknoWlasciwosci.wywolania.isEmpty());
+    EXPECT_EQ(oknoWlasciwosci.wywolania.last().Metoda, "Aktualizuj");
+    EXPECT_TRUE(oknoWlasciwosci.wywolania.last().Ids.isEmpty());
+
+    form->UstawOknaStylu(nullptr, nullptr);
+    EXPECT_FALSE(form->Akcja("aWlasciwosci")->isEnabled());
 }

@@ -10,6 +10,7 @@
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
+#include "support/OknoStyluTestowe.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,8 @@ protected:
 
     QTemporaryDir dir;
     taktikon::test::Raporty raporty;
+    // Declared before the window, so it outlives it.
+    taktikon::test::OknoStyluTestowe oknoWlasciwosci;
     std::unique_ptr<TForm_1QX> form;
 };
 
@@ -374,6 +377,7 @@ TEST_F(PlikiRysunku, ListyWarstwDowolnejDlugosci)
 
 TEST_F(PlikiRysunku, AkcjeEdycjiWylaczoneGdyFokusGdzieIndziej)
 {
+    form->UstawOknaStylu(&oknoWlasciwosci, nullptr);
     ZmienWarstwe("x");
     form->CBWarstwy()->setFocus();
     form->RefreshNow(true);
@@ -623,8 +627,8 @@ TEST_F(PlikiRysunku, WzglednaNazwaStajeSiePelnaSciezka)
         FolderRoboczy here(dir.path());
         form = std::make_unique<TForm_1QX>(QStringList { "rys.xqx" });
         form->show();
-        // The start-up timer opens it; slower builds (sanitizers) need longer.
-        QTest::qWaitFor([&] { return form->CurrentFileName() == full; }, 5000);
+        // The start-up timer opens it.
+        taktikon::test::OdpalTimer(*form, "TimerStart");
     }
     EXPECT_EQ(form->CurrentFileName(), full);
 }
@@ -707,7 +711,7 @@ TEST_F(PlikiRysunku, OstatnioOtwierane)
 
     // Choosing an entry goes through the save question and reopens it.
     form->show();
-    QTest::qWait(150);
+    taktikon::test::OdpalTimer(*form, "TimerStart");
     ZmienWarstwe("niezapisana");
     {
         Odpowiedzi answers({ komunikat(nullptr, QMessageBox::No) });

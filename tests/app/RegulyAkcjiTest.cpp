@@ -24,6 +24,7 @@ TEST(RegulyAkcji, FokusPozaEdytorem)
     stan.Zaznaczone = 2;
     stan.SchowekMaRysunek = true;
     stan.MoznaUsunac = true;
+    stan.OknoWlasciwosci = true;
     for (const bool focus : { true, false }) {
         stan.Fokus = focus;
         const QMap<QString, bool> on = wlaczone(stan);
@@ -53,6 +54,7 @@ TEST(RegulyAkcji, ZaznaczenieZajetoscIHistoria)
     for (const Przypadek& c : cases) {
         TStanAkcji stan;
         stan.Fokus = true;
+        stan.OknoWlasciwosci = true;
         stan.Zaznaczone = c.zaznaczone;
         stan.Zajety = c.zajety;
         stan.AktualnyToGrupa = c.grupa;
@@ -82,4 +84,20 @@ TEST(RegulyAkcji, UsuniecieLiniiPomocniczychZaLiniami)
     EXPECT_FALSE(wlaczone(stan).value("aUsunLP"));
     stan.SaProwadnice = true;
     EXPECT_TRUE(wlaczone(stan).value("aUsunLP"));
+}
+
+// Without a properties window "Właściwości obiektu..." would do nothing.
+TEST(RegulyAkcji, WlasciwosciTylkoZOknem)
+{
+    const struct {
+        bool fokus;
+        bool okno;
+    } przypadki[] = { { true, true }, { true, false }, { false, true }, { false, false } };
+    for (const auto& p : przypadki) {
+        TStanAkcji stan;
+        stan.Fokus = p.fokus;
+        stan.OknoWlasciwosci = p.okno;
+        stan.Zaznaczone = 1;
+        EXPECT_EQ(wlaczone(stan).value("aWlasciwosci"), p.fokus && p.okno) << p.fokus << p.okno;
+    }
 }

@@ -1,9 +1,13 @@
-// Node editing with the selection tool, and the scale-to click.
+// Node editing with the selection tool (node insertion on lines and
+// curves, the arc-height mode), and the scale-to click.
 #include "RamkaZRysunkiem.h"
+#include "shared/GPSplajn.h"
 #include "shared/Punkty.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +30,7 @@ void Dwuklik(TFrmEdytor& r, QPoint p) { Mysz(r, QEvent::MouseButtonDblClick, p, 
 
 } // namespace
 
-TEST(EdycjaWezlow, DoubleClickInsertsANodeOnTheEdgeHit)
+TEST(EdycjaWezlow, DwuklikWstawiaWezelNaTrafionejKrawedzi)
 {
     struct Przypadek {
         QPoint klik;
@@ -49,7 +53,7 @@ TEST(EdycjaWezlow, DoubleClickInsertsANodeOnTheEdgeHit)
     }
 }
 
-TEST(EdycjaWezlow, DoubleClickBesideTheOutlineEndsNodeEditing)
+TEST(EdycjaWezlow, DwuklikObokKonturuKonczyEdycjeWezlow)
 {
     RamkaZRysunkiem r(kwadrat);
     r.Zaznacz({ "k" });
@@ -59,7 +63,7 @@ TEST(EdycjaWezlow, DoubleClickBesideTheOutlineEndsNodeEditing)
     EXPECT_EQ(r.Zmiany(), 0);
 }
 
-TEST(EdycjaWezlow, ShiftSelectedNodesMoveTogetherWithTheCtrlLock)
+TEST(EdycjaWezlow, WezlyZaznaczoneZShiftemIdaRazemZBlokadaCtrl)
 {
     RamkaZRysunkiem r(kwadrat);
     r.Zaznacz({ "k" });
@@ -81,7 +85,7 @@ TEST(EdycjaWezlow, ShiftSelectedNodesMoveTogetherWithTheCtrlLock)
     EXPECT_EQ(r.Zmiany(), 1) << "one snapshot at the release";
 }
 
-TEST(EdycjaWezlow, ScaleToTakesTheSizeOfTheObjectClicked)
+TEST(EdycjaWezlow, SkalujDoPrzyjmujeRozmiarKliknietegoObiektu)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
         <Lines Id="s" Points="20;20,30;20,30;30,20;30" Closed="1" Fill="FF0000" Pen="Color=00000000;Width=0"/>
@@ -98,4 +102,168 @@ TEST(EdycjaWezlow, ScaleToTakesTheSizeOfTheObjectClicked)
     EXPECT_EQ(r.Zmiany(), 1);
     EXPECT_FALSE(r.ramka.Sesja().TrybSkalujDo);
     EXPECT_EQ(r.ramka.cursor().shape(), Qt::ArrowCursor);
+}
+
+namespace {
+
+const QByteArray krzywe = R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+    <Curve Id="o" Points="50;150,150;60,250;150" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+    <Curve Id="z" Points="50;150,150;60,250;150" Closed="1" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+    </Layer></Taktikon>)";
+
+// The middle of piece i of the smooth curve, on the canvas (zoom 1).
+QPoint SrodekKawalka(const QDomElement& krzywa, int i)
+{
+    const TVGPointF lancuch = CardinalBeziers(TPunkty(krzywa, "Points").ToArray(), krzywa.attribute("Closed") == "1");
+    const TGPPointF* b = &lancuch[size_t(3 * i)];
+    // The cubic at t = 1/2.
+    return QPointF((b[0].X + 3 * b[1].X + 3 * b[2].X + b[3].X) / 8, (b[0].Y + 3 * b[1].Y + 3 * b[2].Y + b[3].Y) / 8)
+        .toPoint();
+}
+
+} // namespace
+
+TEST(EdycjaWezlow, DwuklikNaKrzywejWstawiaKlikniecieZaPoczatkiemKawalka)
+{
+    struct Przypadek {
+        const char* id;
+        int kawalek;
+        int indeks;
+    };
+    // The closed curve's third piece runs back to the first point: appended.
+    for (const Przypadek p : { Przypadek { "o", 0, 1 }, Przypadek { "o", 1, 2 }, Przypadek { "z", 2, 3 } }) {
+        RamkaZRysunkiem r(krzywe);
+        // One curve at a time, so the other cannot be hit.
+        const QDomElement inna = r.E(QString(p.id) == "o" ? "z" : "o");
+        inna.parentNode().removeChild(inna);
+        r.ramka.Sesja().BudujListeObszarow();
+        r.Zaznacz({ p.id });
+        r.ramka.Polecenie("EdycjaObiektu");
+        const QPoint klik = SrodekKawalka(r.E(p.id), p.kawalek);
+        Dwuklik(r.ramka, klik);
+        const TPunkty punkty(r.E(p.id), "Points");
+        ASSERT_EQ(punkty.Count(), 4) << p.id << " piece " << p.kawalek;
+        EXPECT_EQ(punkty.Get(p.indeks).X, float(klik.x()));
+        EXPECT_EQ(punkty.Get(p.indeks).Y, float(klik.y()));
+        EXPECT_EQ(r.Zmiany(), 1);
+        EXPECT_EQ(r.ramka.Sesja().EdycjaWezlow.Wezly.size(), 4u);
+    }
+}
+
+namespace {
+
+const QByteArray luk = R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+    <Arc Id="a" Points="50;150,250;150" HeightRatio="25.00" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+    </Layer></Taktikon>)";
+
+// Node editing of the arc, then a double click on the top of its outline.
+void WlaczTrybWysokosci(RamkaZRysunkiem& r)
+{
+    r.Zaznacz({ "a" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    // 25 % of the 200-unit chord: the top is 50 units off the chord, on
+    // whichever side the arc bulges.
+    const QPoint szczyt = r.ramka.Sesja().Obszary.TrafionyKontur(r.E("a"), QPoint(150, 100)) ? QPoint(150, 100)
+                                                                                            : QPoint(150, 200);
+    // As a real double click arrives.
+    Mysz(r.ramka, QEvent::MouseMove, szczyt, Qt::NoButton, Qt::NoButton);
+    Mysz(r.ramka, QEvent::MouseButtonPress, szczyt, Qt::LeftButton, Qt::LeftButton);
+    Mysz(r.ramka, QEvent::MouseButtonRelease, szczyt, Qt::LeftButton, Qt::NoButton);
+    Dwuklik(r.ramka, szczyt);
+    Mysz(r.ramka, QEvent::MouseButtonRelease, szczyt, Qt::LeftButton, Qt::NoButton);
+    r.powiadomienia.clear();
+}
+
+// Moves the mouse, no button, d units off the chord.
+void RuchNadCieciwa(RamkaZRysunkiem& r, int d, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(150, 150 - d), Qt::NoButton, Qt::NoButton, m);
+}
+
+} // namespace
+
+TEST(EdycjaWezlow, WysokoscLukuIdzieZaMyszaZCtrlCo5Procent)
+{
+    struct Przypadek {
+        int odleglosc; // units off the 200-unit chord
+        bool ctrl;
+        float wysokosc; // percent of the chord, unsigned
+    };
+    // Ctrl rounds to steps of 5, and a height of 0 is kept as 0.01.
+    for (const Przypadek p : { Przypadek { 23, false, 11.5f }, Przypadek { 23, true, 10.0f },
+                               Przypadek { 27, true, 15.0f }, Przypadek { 4, true, 0.01f },
+                               Przypadek { 90, true, 45.0f } }) {
+        RamkaZRysunkiem r(luk);
+        WlaczTrybWysokosci(r);
+        ASSERT_TRUE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku);
+        RuchNadCieciwa(r, p.odleglosc, p.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        const QString zapisana = r.E("a").attribute("HeightRatio");
+        EXPECT_FLOAT_EQ(std::abs(zapisana.toFloat()), p.wysokosc) << p.odleglosc << (p.ctrl ? " with Ctrl" : "");
+        EXPECT_EQ(zapisana.section('.', 1).size(), 2) << "two decimals: " << zapisana.toStdString();
+        EXPECT_EQ(r.Zmiany(), 0) << "the height follows the mouse without a snapshot per move";
+        EXPECT_TRUE(r.powiadomienia.contains("StatusBarSMS"));
+    }
+}
+
+TEST(EdycjaWezlow, WyjscieZTrybuWysokosciToJednaZmiana)
+{
+    enum class Wyjscie { Klik, Escape, Narzedzie };
+    struct Przypadek {
+        Wyjscie wyjscie;
+        bool ruch; // the height was moved first
+        int zmiany;
+        bool edycjaWezlow; // still on afterwards
+    };
+    for (const Przypadek p :
+         { Przypadek { Wyjscie::Klik, true, 1, true }, Przypadek { Wyjscie::Escape, true, 1, true },
+           Przypadek { Wyjscie::Narzedzie, true, 1, false }, Przypadek { Wyjscie::Escape, false, 0, true } }) {
+        SCOPED_TRACE(testing::Message() << "exit " << int(p.wyjscie) << (p.ruch ? " after a move" : ""));
+        RamkaZRysunkiem r(luk);
+        WlaczTrybWysokosci(r);
+        if (p.ruch)
+            RuchNadCieciwa(r, 20);
+        // Empty canvas: a plain click there would clear the selection.
+        const QPoint klik(350, 260);
+        switch (p.wyjscie) {
+        case Wyjscie::Klik:
+            Mysz(r.ramka, QEvent::MouseButtonPress, klik, Qt::LeftButton, Qt::LeftButton);
+            Mysz(r.ramka, QEvent::MouseButtonRelease, klik, Qt::LeftButton, Qt::NoButton);
+            break;
+        case Wyjscie::Escape:
+            EXPECT_TRUE(r.ramka.KlawiszEsc());
+            break;
+        case Wyjscie::Narzedzie:
+            r.ramka.UstawNarzedzie("aLiniaLam");
+            break;
+        }
+        EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku);
+        EXPECT_EQ(r.Zmiany(), p.zmiany);
+        ASSERT_FALSE(r.podpowiedzi.isEmpty());
+        EXPECT_EQ(r.podpowiedzi.last(), QString()) << "the height hint goes with the mode";
+        EXPECT_EQ(r.ramka.Sesja().EdycjaWezlow.Aktywna(), p.edycjaWezlow);
+        if (p.ruch) {
+            EXPECT_FLOAT_EQ(std::abs(r.E("a").attribute("HeightRatio").toFloat()), 10.0f) << "kept";
+        }
+        if (p.wyjscie == Wyjscie::Klik) {
+            EXPECT_EQ(r.Zaznaczone(), QStringList { "a" }) << "the click fixing the height selects nothing else";
+            // A move after leaving changes the height no more.
+            RuchNadCieciwa(r, 60);
+            EXPECT_FLOAT_EQ(std::abs(r.E("a").attribute("HeightRatio").toFloat()), 10.0f);
+        }
+    }
+}
+
+TEST(EdycjaWezlow, PodpowiedzWezlaZnikaZUsunietymWezlem)
+{
+    RamkaZRysunkiem r(kwadrat);
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(150, 50), Qt::NoButton, Qt::NoButton);
+    ASSERT_FALSE(r.podpowiedzi.isEmpty());
+    ASSERT_FALSE(r.podpowiedzi.last().isEmpty()) << "the node hint";
+    ASSERT_TRUE(r.ramka.Usun());
+    EXPECT_EQ(r.podpowiedzi.last(), QString());
+    // Moving off every handle afterwards keeps it clear.
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(300, 250), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), QString());
 }

@@ -3,7 +3,9 @@
 #include "editor/Grupy.h"
 #include "editor/Pasma.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -21,9 +23,23 @@ const QByteArray piecWarstwie = R"(<Taktikon LastId="20"><Guides/><Layer Id="L">
 
 int XIndex(const QDomElement& e) { return e.attribute("XIndex").toInt(); }
 
+// A double click as the mouse sends it: press, release, the double click
+// in place of the second press, release.
+void PrawdziwyDwuklik(TFrmEdytor& ramka, QPoint p)
+{
+    const auto wyslij = [&](QEvent::Type typ, Qt::MouseButtons przyciski) {
+        QMouseEvent e(typ, p, ramka.mapToGlobal(p), Qt::LeftButton, przyciski, Qt::NoModifier);
+        QApplication::sendEvent(&ramka, &e);
+    };
+    wyslij(QEvent::MouseButtonPress, Qt::LeftButton);
+    wyslij(QEvent::MouseButtonRelease, Qt::NoButton);
+    wyslij(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    wyslij(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 } // namespace
 
-TEST(Grupy, GroupingObjectsFromDifferentHeightsPutsTheGroupOnTop)
+TEST(Grupy, GrupowanieObiektowZRoznychWysokosciKladzieGrupeNaWierzchu)
 {
     RamkaZRysunkiem r(piecWarstwie);
     r.Zaznacz({ "a4", "a1", "a3" });
@@ -42,7 +58,7 @@ TEST(Grupy, GroupingObjectsFromDifferentHeightsPutsTheGroupOnTop)
     EXPECT_EQ(r.ramka.Sesja().Obszary.Obszary().size(), 3u) << "the group is picked as one";
 }
 
-TEST(Grupy, UngroupingRestoresTheMembersOnTopAllSelected)
+TEST(Grupy, RozgrupowanieKladzieCzlonkowNaWierzchuWszystkichZaznaczonych)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Lines Id="x"/>
         <Group Id="g"><Lines Id="m1"/><Group Id="m2"><Lines Id="n"/></Group><Lines Id="m3"/></Group>
@@ -62,7 +78,7 @@ TEST(Grupy, UngroupingRestoresTheMembersOnTopAllSelected)
     EXPECT_FALSE(r.ramka.AktualnyToGrupa());
 }
 
-TEST(Grupy, GroupingNeverNestsTheDrawingPastTheLimit)
+TEST(Grupy, GrupowanieNigdyNieZagniezdzaRysunkuPonadLimit)
 {
     // Root (level 1), layer (2), then a chain of groups around one line.
     const auto lancuch = [](int glebokosc) {
@@ -94,7 +110,7 @@ TEST(Grupy, GroupingNeverNestsTheDrawingPastTheLimit)
     }
 }
 
-TEST(Grupy, EscapeLeavesOneLevelTheCommandLeavesAll)
+TEST(Grupy, EscWychodziOJedenPoziomPolecenieZeWszystkich)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Lines Id="x" Points="0;0,10;10"/>
         <Group Id="zew"><Lines Id="z1" Points="0;0,10;10"/><Group Id="wew"><Lines Id="w1" Points="0;0,10;10"/>
@@ -129,7 +145,23 @@ TEST(Grupy, EscapeLeavesOneLevelTheCommandLeavesAll)
     EXPECT_EQ(r.Zmiany(), 0);
 }
 
-TEST(Grupy, ChoosingALayerLeavesEveryGroupWithoutSelectingIt)
+TEST(Grupy, EdycjaObiektuWchodziDoZaznaczonejGrupy)
+{
+    RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Lines Id="x" Points="0;0,10;10"/>
+        <Group Id="g"><Lines Id="m1" Points="0;0,10;10"/><Lines Id="m2" Points="20;0,30;10"/></Group>
+        </Layer></Taktikon>)");
+    r.Zaznacz({ "g" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    const TSesjaEdycji& s = r.ramka.Sesja();
+    EXPECT_EQ(s.Grupa, r.E("g"));
+    EXPECT_EQ(s.Kontener, r.E("g"));
+    EXPECT_TRUE(r.ramka.Zaznaczone().Pusta());
+    EXPECT_FALSE(s.EdycjaWezlow.Aktywna());
+    EXPECT_EQ(s.Obszary.Obszary().size(), 2u) << "the members are picked one by one";
+    EXPECT_EQ(r.Zmiany(), 0);
+}
+
+TEST(Grupy, WyborWarstwyOpuszczaKazdaGrupeBezZaznaczaniaJej)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L"><Group Id="g"><Group Id="h">
         <Lines Id="m" Points="0;0,10;10"/></Group></Group></Layer><Layer Id="M"/></Taktikon>)");
@@ -146,7 +178,7 @@ TEST(Grupy, ChoosingALayerLeavesEveryGroupWithoutSelectingIt)
     EXPECT_EQ(s.Obszary.Obszary()[0].Node, r.E("g"));
 }
 
-TEST(Grupy, EnteredGroupShowsEverythingElseGreyed)
+TEST(Grupy, WewnatrzGrupyResztaJestWyszarzona)
 {
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
         <Group Id="g"><Lines Id="m" Points="300;200,350;200,350;250" Closed="1" Fill="FF0000"/></Group>
@@ -173,4 +205,29 @@ TEST(Grupy, EnteredGroupShowsEverythingElseGreyed)
 
     r.ramka.Polecenie("WyjscieZGrupy");
     EXPECT_EQ(obraz().pixel(60, 60), 0xFFFFFFFFu);
+}
+
+TEST(Grupy, DwuklikMyszaWchodziDoGrupyIWychodziZaznaczajacJa)
+{
+    RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+        <Group Id="g"><Lines Id="m1" Points="10;10,60;10,60;60,10;60" Closed="1" Fill="FF0000FF"/>
+        <Lines Id="m2" Points="100;10,150;10,150;60" Closed="1" Fill="00FF00FF"/></Group>
+        </Layer></Taktikon>)");
+    const TSesjaEdycji& s = r.ramka.Sesja();
+    // On a member: the group is entered with nothing selected; the second
+    // release does not pick the member under the mouse.
+    PrawdziwyDwuklik(r.ramka, QPoint(30, 30));
+    ASSERT_EQ(s.Grupa, r.E("g"));
+    EXPECT_TRUE(r.Zaznaczone().isEmpty());
+    // On empty canvas: the group is left and selected.
+    PrawdziwyDwuklik(r.ramka, QPoint(300, 250));
+    EXPECT_TRUE(s.Grupa.isNull());
+    EXPECT_EQ(r.Zaznaczone(), QStringList { "g" });
+    // A plain click afterwards is a click again.
+    for (const QEvent::Type typ : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent e(typ, QPoint(300, 250), r.ramka.mapToGlobal(QPoint(300, 250)), Qt::LeftButton,
+                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&r.ramka, &e);
+    }
+    EXPECT_TRUE(r.Zaznaczone().isEmpty());
 }

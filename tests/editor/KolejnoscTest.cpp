@@ -20,7 +20,7 @@ QByteArray siedem()
 
 } // namespace
 
-TEST(Kolejnosc, OnePlaceMovesOnlyTheOutermostOfAnAdjacentRun)
+TEST(Kolejnosc, OJednoMiejscePrzesuwaTylkoSkrajnyZSasiadujacych)
 {
     struct Przypadek {
         QStringList zaznaczone;
@@ -51,7 +51,7 @@ TEST(Kolejnosc, OnePlaceMovesOnlyTheOutermostOfAnAdjacentRun)
     }
 }
 
-TEST(Kolejnosc, ToTheTopOrBottomKeepsTheRelativeOrder)
+TEST(Kolejnosc, NaGoreLubNaDolZachowujeWzajemnaKolejnosc)
 {
     struct Przypadek {
         QStringList zaznaczone;
@@ -75,7 +75,7 @@ TEST(Kolejnosc, ToTheTopOrBottomKeepsTheRelativeOrder)
     }
 }
 
-TEST(Kolejnosc, PickingFollowsTheNewOrder)
+TEST(Kolejnosc, WskazaniePodazaZaNowaKolejnoscia)
 {
     // Two squares on one spot: the upper one is picked.
     RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">

@@ -11,8 +11,8 @@
 namespace taktikon::test {
 
 // A frame of 400 x 300 showing a drawing at zoom 1 (canvas pixels are
-// drawing units), its first layer current; the notifications and the
-// messages to the user are kept.
+// drawing units), its first layer current; the notifications, the hints
+// and the messages to the user are kept.
 class RamkaZRysunkiem {
 public:
     explicit RamkaZRysunkiem(const QByteArray& xml)
@@ -22,7 +22,13 @@ public:
         TFunXMLStruktura::RenumberXIndex(dokument.documentElement());
         ramka.resize(400, 300);
         ramka.PodlaczDokument(
-            &dokument, [this](const QString& n, const QString&, const QDomNode&) { powiadomienia << n; }, false);
+            &dokument,
+            [this](const QString& n, const QString& p, const QDomNode&) {
+                powiadomienia << n;
+                if (n == "StatusBarSMS")
+                    podpowiedzi << p;
+            },
+            false);
         ramka.Sesja().Widok.Ustaw(1.0f, QPoint(0, 0));
         ramka.UstawWidok();
         ramka.UstawWarstwe(dokument.documentElement().firstChildElement("Layer"));
@@ -73,6 +79,7 @@ public:
     QDomDocument dokument;
     TFrmEdytor ramka;
     QStringList powiadomienia;
+    QStringList podpowiedzi; // the status-bar hints, in order
     QStringList komunikaty;
 };
 

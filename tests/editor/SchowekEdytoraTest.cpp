@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QSet>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using taktikon::test::RamkaZRysunkiem;
@@ -56,7 +58,7 @@ QStringList WszystkieId(const QDomDocument& d)
 
 } // namespace
 
-TEST(SchowekEdytora, PastingTwiceAtOnePositionCentresBothCopiesThere)
+TEST(SchowekEdytora, DwukrotneWklejenieWJednymMiejscuWysrodkowujeObieKopie)
 {
     RamkaZRysunkiem r(dwaObiekty);
     r.Zaznacz({ "a", "g" });
@@ -131,7 +133,39 @@ TEST(SchowekEdytora, WklejoneTrafianeTamGdzieLeza)
     }
 }
 
-TEST(SchowekEdytora, CutCopiesThenDeletesWithOneSnapshot)
+TEST(SchowekEdytora, WklejenieTrafiaTamGdzieMyszBylaOstatnioNadPlotnem)
+{
+    struct TPrzypadek {
+        const char* opis;
+        QPoint spoczynek;
+        std::optional<QPoint> skok; // one move after leaving the canvas
+        QPoint cel;
+    };
+    const TPrzypadek przypadki[] = {
+        { "left for a menu", QPoint(120, 80), std::nullopt, QPoint(120, 80) },
+        { "back with a single move", QPoint(60, 40), QPoint(300, 200), QPoint(300, 200) },
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        RamkaZRysunkiem r(dwaObiekty);
+        r.Zaznacz({ "a" });
+        ASSERT_TRUE(r.ramka.Kopiuj());
+        MyszW(r.ramka, p.spoczynek);
+        QEvent wyjscie(QEvent::Leave);
+        QApplication::sendEvent(&r.ramka, &wyjscie);
+        if (p.skok) {
+            QMouseEvent e(QEvent::MouseMove, *p.skok, r.ramka.mapToGlobal(*p.skok), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(&r.ramka, &e);
+        }
+        ASSERT_TRUE(r.ramka.Wklej());
+        const QPointF c = Srodek(r.ramka.Zaznaczone().Lista());
+        EXPECT_NEAR(c.x(), p.cel.x(), 1.0);
+        EXPECT_NEAR(c.y(), p.cel.y(), 1.0);
+    }
+}
+
+TEST(SchowekEdytora, WytnijKopiujeIUsuwaZJednaMigawka)
 {
     RamkaZRysunkiem r(dwaObiekty);
     r.Zaznacz({ "c" });
@@ -142,7 +176,7 @@ TEST(SchowekEdytora, CutCopiesThenDeletesWithOneSnapshot)
     EXPECT_TRUE(r.ramka.Zaznaczone().Pusta());
 }
 
-TEST(SchowekEdytora, PasteRefusals)
+TEST(SchowekEdytora, OdmowyWklejenia)
 {
     RamkaZRysunkiem r(dwaObiekty);
     r.Zaznacz({ "a" });
@@ -162,7 +196,7 @@ TEST(SchowekEdytora, PasteRefusals)
     EXPECT_EQ(r.Zaznaczone(), QStringList { "a" }) << "the selection stays";
 }
 
-TEST(SchowekEdytora, PasteThatWouldNestTooDeeplyIsTakenBack)
+TEST(SchowekEdytora, WklejenieZbytGlebokieJestCofniete)
 {
     // An entered group at level 10 and a fragment 247 levels deep: one
     // level past the bound.

@@ -14,7 +14,7 @@ const QByteArray rysunekZProwadnica = R"(<Taktikon LastId="9"><Guides><Guide Id=
 
 } // namespace
 
-TEST(Usuwanie, DeletesTheSelectionWithOneSnapshot)
+TEST(Usuwanie, UsuwaZaznaczenieZJednaMigawka)
 {
     RamkaZRysunkiem r(rysunekZProwadnica);
     r.Zaznacz({ "a", "c" });
@@ -32,7 +32,7 @@ TEST(Usuwanie, DeletesTheSelectionWithOneSnapshot)
     EXPECT_EQ(r.Zmiany(), 0);
 }
 
-TEST(Usuwanie, DeletesTheCurrentGuide)
+TEST(Usuwanie, UsuwaAktualnaProwadnice)
 {
     RamkaZRysunkiem r(rysunekZProwadnica);
     r.ramka.UstawZaznaczenie({}, r.E("p"));
@@ -42,7 +42,7 @@ TEST(Usuwanie, DeletesTheCurrentGuide)
     EXPECT_EQ(RamkaZRysunkiem::Ids(r.E("L")).size(), 3);
 }
 
-TEST(Usuwanie, NothingWhileAnObjectIsUnderCreation)
+TEST(Usuwanie, NicPodczasTworzeniaObiektu)
 {
     RamkaZRysunkiem r(rysunekZProwadnica);
     r.Zaznacz({ "a" });
@@ -52,7 +52,7 @@ TEST(Usuwanie, NothingWhileAnObjectIsUnderCreation)
     EXPECT_EQ(r.Zmiany(), 0);
 }
 
-TEST(Usuwanie, DeletingNodesOpensOrRemovesTheShape)
+TEST(Usuwanie, UsuniecieWezlowOtwieraLubUsuwaKsztalt)
 {
     struct Przypadek {
         QList<int> wezly; // selected handles of the square's four

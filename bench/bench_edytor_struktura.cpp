@@ -61,18 +61,23 @@ struct Stanowisko {
     }
 };
 
-std::unique_ptr<Stanowisko> wspolne;
+// Each benchmark has a drawing of its own, so what it measures does not
+// depend on how many rounds the ones before it ran (grouping and ungrouping
+// move objects to the end of the layer).
+enum TRysunek { RysunekGrupowania, RysunekRozgrupowania, RysunekWklejania, RysunekMigawki, LiczbaRysunkow };
 
-Stanowisko& Wspolne()
+std::unique_ptr<Stanowisko> stanowiska[LiczbaRysunkow];
+
+Stanowisko& Wlasne(TRysunek ktory)
 {
-    if (!wspolne)
-        wspolne = std::make_unique<Stanowisko>();
-    return *wspolne;
+    if (!stanowiska[ktory])
+        stanowiska[ktory] = std::make_unique<Stanowisko>();
+    return *stanowiska[ktory];
 }
 
 void BM_Grupuj1000(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wlasne(RysunekGrupowania);
     for (auto _ : state) {
         state.PauseTiming();
         s.ZaznaczPierwsze();
@@ -88,7 +93,7 @@ BENCHMARK(BM_Grupuj1000)->Unit(benchmark::kMillisecond);
 
 void BM_Rozgrupuj1000(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wlasne(RysunekRozgrupowania);
     for (auto _ : state) {
         state.PauseTiming();
         s.ZaznaczPierwsze();
@@ -102,7 +107,7 @@ BENCHMARK(BM_Rozgrupuj1000)->Unit(benchmark::kMillisecond);
 
 void BM_Wklej1000(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wlasne(RysunekWklejania);
     s.ZaznaczPierwsze();
     s.ramka.Kopiuj();
     for (auto _ : state) {
@@ -117,7 +122,7 @@ BENCHMARK(BM_Wklej1000)->Unit(benchmark::kMillisecond);
 
 void BM_MigawkaIOpis(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wlasne(RysunekMigawki);
     for (auto _ : state)
         s.Migawka();
 }
@@ -125,7 +130,7 @@ BENCHMARK(BM_MigawkaIOpis)->Unit(benchmark::kMillisecond);
 
 void BM_OpisSesji(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wlasne(RysunekMigawki);
     for (auto _ : state)
         s.Opisz();
 }
@@ -135,5 +140,8 @@ BENCHMARK(BM_OpisSesji)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return UruchomBenchmarki<QApplication>(argc, argv, [] { wspolne.reset(); });
+    return UruchomBenchmarki<QApplication>(argc, argv, [] {
+        for (std::unique_ptr<Stanowisko>& s : stanowiska)
+            s.reset();
+    });
 }

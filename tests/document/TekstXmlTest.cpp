@@ -4,13 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
 
 // One step of writing: the same call on either writer.
 struct Krok {
-    enum Rodzaj { Poczatek, Atrybut, Znaki, CData, Komentarz, Instrukcja, Koniec } rodzaj;
+    enum Rodzaj { Poczatek, Atrybut, Znaki, CData, Komentarz, Instrukcja, Koniec };
+    Krok(Rodzaj r, QString pierwszy = {}, QString drugi = {})
+        : rodzaj(r)
+        , a(std::move(pierwszy))
+        , b(std::move(drugi))
+    {
+    }
+    Rodzaj rodzaj;
     QString a;
     QString b;
 };

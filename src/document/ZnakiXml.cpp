@@ -54,7 +54,17 @@ void NaprawDane(Wezel data, int& ile)
         data.setData(Napraw(data.data(), ile));
 }
 
-void NaprawWezel(const QDomNode& visited, int& ile)
+// A processing instruction whose target holds such a character goes: a
+// target cannot be changed in place, a repaired one would not parse as a
+// name, and a drawing means nothing by it. Done after the walk, which must
+// not lose its place in the tree.
+void UsunInstrukcje(QDomProcessingInstruction pi, int& ile)
+{
+    pi.parentNode().removeChild(pi);
+    ++ile;
+}
+
+void NaprawWezel(const QDomNode& visited, int& ile, QList<QDomProcessingInstruction>& zleCele)
 {
     QDomNode node = visited;
     if (node.isElement()) {
@@ -70,6 +80,8 @@ void NaprawWezel(const QDomNode& visited, int& ile)
         NaprawDane(node.toComment(), ile);
     } else if (node.isProcessingInstruction()) {
         NaprawDane(node.toProcessingInstruction(), ile);
+        if (!Poprawny(node.toProcessingInstruction().target()))
+            zleCele.append(node.toProcessingInstruction());
     }
 }
 
@@ -107,10 +119,13 @@ QString Napraw(QStringView tekst, int& ile)
 int NaprawDrzewo(const QDomNode& node)
 {
     int ile = 0;
+    QList<QDomProcessingInstruction> zleCele;
     PrzejdzDrzewo(node, [&](const QDomNode& visited) {
-        NaprawWezel(visited, ile);
+        NaprawWezel(visited, ile, zleCele);
         return TKrok::Wejdz;
     });
+    for (const QDomProcessingInstruction& pi : zleCele)
+        UsunInstrukcje(pi, ile);
     return ile;
 }
 

@@ -22,8 +22,9 @@ bool Poprawny(QStringView tekst);
 QString Napraw(QStringView tekst, int& ile);
 
 // Repairs element and attribute names, attribute values, text, CDATA,
-// comments and processing instructions of node and everything below it.
-// Returns the number of characters replaced.
+// comments and processing instructions' data of node and everything below
+// it; an instruction whose target holds such a character is removed.
+// Returns the number of characters replaced plus instructions removed.
 int NaprawDrzewo(const QDomNode& node);
 
 } // namespace ZnakiXml

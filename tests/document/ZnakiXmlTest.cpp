@@ -3,6 +3,7 @@
 #include "document/ZnakiXml.h"
 
 #include <QDomCDATASection>
+#include <QDomProcessingInstruction>
 
 namespace {
 
@@ -47,8 +48,12 @@ TEST(ZnakiXml, NaprawaDrzewaObejmujeNazwyWartosciITresc)
     layer.setAttribute("N" + bad, "v");
     layer.firstChildElement().appendChild(document.createCDATASection("dane" + bad));
     layer.appendChild(document.createElement("G" + bad));
+    // An instruction with such a target goes, and what follows it is still
+    // repaired.
+    layer.insertBefore(document.createProcessingInstruction("p" + bad, "d"), layer.firstChild());
 
-    EXPECT_EQ(ZnakiXml::NaprawDrzewo(document), 4);
+    EXPECT_EQ(ZnakiXml::NaprawDrzewo(document), 5);
+    EXPECT_TRUE(layer.firstChild().isElement()) << "the instruction is gone";
     EXPECT_EQ(layer.attribute("Name"), QString("x") + Zast);
     EXPECT_EQ(layer.attribute(QString("N") + Zast), "v");
     EXPECT_EQ(layer.attribute("Id"), "L");

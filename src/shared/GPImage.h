@@ -26,7 +26,7 @@ class TGPImage {
 public:
     // An image that draws nothing (the result of undecodable bytes).
     TGPImage() = default;
-    // Transparent black, as a new bitmap of the original interface.
+    // Transparent black: what is not drawn on shows the background.
     TGPImage(int width, int height);
     explicit TGPImage(const QImage& image);
     // Decodes any format Qt reads; undecodable bytes give an invalid image.

@@ -77,5 +77,6 @@ bool HatchPixel(int style, int x, int y);
 // image for a code outside 0-52.
 QImage HatchPicture(int style, Colour fore, Colour back);
 
-// The style's English name, as listed by the original interface.
+// The style's usual English name ("Horizontal", "DottedDiamond"...), for test
+// messages and the pattern sheet.
 QString HatchStyleName(int style);

@@ -137,8 +137,9 @@ float TDMKodeki::StrToFloatDot(const QString& text, float defaultValue)
 
 QString TDMKodeki::FloatToStrFixed(double value, int decimals)
 {
-    // Reals have always been written with at most 15 significant digits;
-    // places beyond them are filled with zeros instead of binary noise.
+    // A double holds 15 significant decimal digits reliably; places beyond
+    // them are filled with zeros instead of binary noise, so a value reads
+    // back as written.
     constexpr int MaxSignificantDigits = 15;
     const int places = clampedDecimals(decimals);
     if (!std::isfinite(value) || value == 0.0)

@@ -39,7 +39,6 @@ bool TEdycjaWezlow::ZakonczEdycjeWezlow()
     IndeksWezla = -1;
     PrzeciaganieWezla = false;
     PunktyPierwotne.reset();
-    TrybWysokosciLuku = false;
     KrokRysowania = 0;
     return byla;
 }
@@ -96,15 +95,13 @@ void TEdycjaWezlow::WlaczTrybWysokosci()
     PunktStartu = punkty.Get(0);
     PunktKonca = punkty.Get(1);
     WysokoscPierwotna = EdytowanyElement.toElement().attribute(Schemat::HeightRatio);
-    TrybWysokosciLuku = true;
     KrokRysowania = 1;
 }
 
 bool TEdycjaWezlow::WylaczTrybWysokosci()
 {
-    if (!TrybWysokosciLuku)
+    if (!TrybWysokosciLuku())
         return false;
-    TrybWysokosciLuku = false;
     KrokRysowania = 0;
     return EdytowanyElement.toElement().attribute(Schemat::HeightRatio) != WysokoscPierwotna;
 }

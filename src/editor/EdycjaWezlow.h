@@ -51,7 +51,8 @@ public:
     bool PrzeciaganieWezla = false;
     std::optional<TPunkty> PunktyPierwotne;
     TGPPointF PunktOdniesienia;
-    bool TrybWysokosciLuku = false;
+    // The arc-height mode is on.
+    bool TrybWysokosciLuku() const { return KrokRysowania > 0; }
     // The arc-height mode: the chord, and 1 until the first move sets a
     // height, 2 after it (a left press then leaves the mode); 0 outside.
     TGPPointF PunktStartu;

@@ -52,13 +52,6 @@ bool TRozszerzenieWezlow::UchwytWezlaGoracy() const { return s_.EdycjaWezlow.Ind
 bool TRozszerzenieWezlow::Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     TEdycjaWezlow& w = s_.EdycjaWezlow;
-    if (w.TrybWysokosciLuku && w.KrokRysowania == 2 && z.Przycisk == Qt::LeftButton) {
-        // This click fixes the height; it selects nothing.
-        s_.ZakonczTrybWysokosciLuku();
-        pominKlikniecie_ = true;
-        k.Przerysuj();
-        return true;
-    }
     if (!w.Aktywna() || w.IndeksWezla < 0)
         return false;
     TGrip& uchwyt = w.Wezly[size_t(w.IndeksWezla)];
@@ -71,12 +64,23 @@ bool TRozszerzenieWezlow::Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora&
     return true;
 }
 
+bool TRozszerzenieWezlow::ZakonczTryb(const TZdarzenieMyszy&, TKontekstEdytora& k)
+{
+    // Only once a move has set a height: the press of the double click
+    // that started the mode does not end it.
+    if (s_.EdycjaWezlow.KrokRysowania != 2)
+        return false;
+    s_.ZakonczTrybWysokosciLuku();
+    k.Przerysuj();
+    return true;
+}
+
 bool TRozszerzenieWezlow::Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     TEdycjaWezlow& w = s_.EdycjaWezlow;
     if (!w.Aktywna())
         return false;
-    if (w.TrybWysokosciLuku) {
+    if (w.TrybWysokosciLuku()) {
         WysokoscLuku(z, k);
         return true;
     }
@@ -92,8 +96,6 @@ bool TRozszerzenieWezlow::Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora&
 
 bool TRozszerzenieWezlow::Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
-    if (pominKlikniecie_)
-        return true;
     TEdycjaWezlow& w = s_.EdycjaWezlow;
     if (!w.Aktywna() || (!w.PrzeciaganieWezla && w.IndeksWezla < 0))
         return false;
@@ -132,10 +134,6 @@ bool TRozszerzenieWezlow::Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytor
 
 bool TRozszerzenieWezlow::Zwolnienie(const TZdarzenieMyszy&, TKontekstEdytora& k)
 {
-    if (pominKlikniecie_) {
-        pominKlikniecie_ = false;
-        return true;
-    }
     TEdycjaWezlow& w = s_.EdycjaWezlow;
     if (!w.PrzeciaganieWezla)
         return false;

@@ -26,6 +26,7 @@ public:
     QDomNode EdytowanyElement() const override;
     bool UchwytWezlaGoracy() const override;
     bool Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
+    bool ZakonczTryb(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
     bool Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
     bool Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
     bool Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
@@ -43,7 +44,4 @@ private:
     void WysokoscLuku(const TZdarzenieMyszy& z, TKontekstEdytora& k);
 
     TSesjaEdycji& s_;
-    // The press that left the arc-height mode: its drag and release do
-    // nothing else.
-    bool pominKlikniecie_ = false;
 };

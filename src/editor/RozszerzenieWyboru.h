@@ -26,9 +26,11 @@ public:
     // A node handle is under the mouse.
     virtual bool UchwytWezlaGoracy() const { return false; }
 
-    // A press: the node click while a node handle is hot, or the left
-    // press that leaves the arc-height mode.
+    // A press while a node handle is hot (the node click).
     virtual bool Wcisniecie(const TZdarzenieMyszy&, TKontekstEdytora&) { return false; }
+    // A left press that ends a passing mode (the arc height); true when it
+    // did: the press, its drag and its release have no other effect.
+    virtual bool ZakonczTryb(const TZdarzenieMyszy&, TKontekstEdytora&) { return false; }
     // A move with the left button held: a node drag under way or starting
     // on a hot handle.
     virtual bool Przeciaganie(const TZdarzenieMyszy&, TKontekstEdytora&) { return false; }

@@ -75,7 +75,7 @@ bool TSesjaEdycji::WyjdzZGrupy(bool wszystkie, bool zaznacz)
 
 bool TSesjaEdycji::ZakonczTrybWysokosciLuku()
 {
-    if (!EdycjaWezlow.TrybWysokosciLuku)
+    if (!EdycjaWezlow.TrybWysokosciLuku())
         return false;
     // The height followed the mouse live; the whole adjustment is one change.
     if (EdycjaWezlow.WylaczTrybWysokosci())

@@ -61,15 +61,13 @@ bool TStanWyboru::Odsuniety(const TZdarzenieMyszy& z, double prog) { return Odle
 void TStanWyboru::Wcisniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     wybranoPrzyPrzeciaganiu_ = false;
-    poDwukliku_ = false;
-    podWcisnieciem_ = k.Sesja().Obszary.ZnajdzObiekt(z.Wcisniecie);
     const auto& r = k.Sesja().RozszerzenieWyboru;
-    if (r && r->Wcisniecie(z, k) && !UchwytWezlaGoracy(k)) {
-        // A press used up by node editing (the arc height fixed) picks
-        // nothing, not even when dragged.
-        podWcisnieciem_ = QDomNode();
-        wybranoPrzyPrzeciaganiu_ = true;
-    }
+    zuzyte_ = z.Przycisk == Qt::LeftButton && r && r->ZakonczTryb(z, k);
+    if (zuzyte_)
+        return;
+    podWcisnieciem_ = k.Sesja().Obszary.ZnajdzObiekt(z.Wcisniecie);
+    if (UchwytWezlaGoracy(k))
+        r->Wcisniecie(z, k);
 }
 
 void TStanWyboru::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
@@ -85,6 +83,8 @@ void TStanWyboru::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
             Najechanie(z, k);
         return;
     }
+    if (zuzyte_)
+        return;
     // Dragging an unselected object takes it alone first.
     if (tryb_ == TTryb::Spoczynek && !wybranoPrzyPrzeciaganiu_ && Odsuniety(z, k.ProgPrzeciagania())
         && indeksUchwytu_ < 0 && !UchwytWezlaGoracy(k)) {
@@ -122,7 +122,7 @@ void TStanWyboru::Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     }
     if (z.Przycisk != Qt::LeftButton)
         return;
-    if (std::exchange(poDwukliku_, false) && tryb_ == TTryb::Spoczynek)
+    if (std::exchange(zuzyte_, false))
         return;
     if (s.RozszerzenieWyboru && s.RozszerzenieWyboru->Zwolnienie(z, k))
         return;
@@ -147,7 +147,7 @@ void TStanWyboru::Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 
 void TStanWyboru::Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
-    poDwukliku_ = k.Sesja().RozszerzenieWyboru && k.Sesja().RozszerzenieWyboru->Dwuklik(z, k);
+    zuzyte_ = k.Sesja().RozszerzenieWyboru && k.Sesja().RozszerzenieWyboru->Dwuklik(z, k);
 }
 
 void TStanWyboru::WyborKliknieciem(const TZdarzenieMyszy& z, TKontekstEdytora& k)

@@ -102,9 +102,9 @@ private:
     // The object under the press point, picked once per press.
     QDomNode podWcisnieciem_;
     bool wybranoPrzyPrzeciaganiu_ = false;
-    // A double click did its work: the release of its second press is no
-    // click of its own.
-    bool poDwukliku_ = false;
+    // The press (ending a passing mode) or the double click did all its
+    // work: the drag and the release that follow do nothing.
+    bool zuzyte_ = false;
     TGPRectF docelowy_;
     QRect ekranDocelowy_;
     TGPPointF punktOdniesienia_;

@@ -195,7 +195,7 @@ TEST(EdycjaWezlow, WysokoscLukuIdzieZaMyszaZCtrlCo5Procent)
                                Przypadek { 90, true, 45.0f } }) {
         RamkaZRysunkiem r(luk);
         WlaczTrybWysokosci(r);
-        ASSERT_TRUE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku);
+        ASSERT_TRUE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku());
         RuchNadCieciwa(r, p.odleglosc, p.ctrl ? Qt::ControlModifier : Qt::NoModifier);
         const QString zapisana = r.E("a").attribute("HeightRatio");
         EXPECT_FLOAT_EQ(std::abs(zapisana.toFloat()), p.wysokosc) << p.odleglosc << (p.ctrl ? " with Ctrl" : "");
@@ -236,7 +236,7 @@ TEST(EdycjaWezlow, WyjscieZTrybuWysokosciToJednaZmiana)
             r.ramka.UstawNarzedzie("aLiniaLam");
             break;
         }
-        EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku);
+        EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku());
         EXPECT_EQ(r.Zmiany(), p.zmiany);
         ASSERT_FALSE(r.podpowiedzi.isEmpty());
         EXPECT_EQ(r.podpowiedzi.last(), QString()) << "the height hint goes with the mode";

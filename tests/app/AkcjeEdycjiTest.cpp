@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -22,7 +21,7 @@ class AkcjeEdycji : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
+        taktikon::test::bezUstawien();
         form = std::make_unique<TForm_1QX>();
         form->show();
         form->activateWindow();

@@ -31,10 +31,7 @@
 
 namespace {
 
-QString PlikUstawien()
-{
-    return taktikon::test::dataDir() + "/Taktikon.ini";
-}
+using taktikon::test::plikUstawien;
 
 QString UtworzRysunek(const QString& name, const QByteArray& content = "<Taktikon><Guides/></Taktikon>")
 {
@@ -47,7 +44,7 @@ QString UtworzRysunek(const QString& name, const QByteArray& content = "<Taktiko
 
 class Form1QX : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(PlikUstawien()); }
+    void SetUp() override { taktikon::test::bezUstawien(); }
 
     // Shows the window, waits for it to be active and fires the start-up
     // timer.
@@ -133,7 +130,7 @@ TEST_F(Form1QX, UstawieniaZapisIOdczyt)
         form.setGeometry(30, 40, 900, 650);
         form.SaveSettings();
     }
-    const TIniFile ini(PlikUstawien());
+    const TIniFile ini(plikUstawien());
     EXPECT_EQ(ini.ReadString("TForm_1QX", "SkalujKontur", ""), "0");
     EXPECT_EQ(ini.ReadString("TForm_1QX", "SnapDoSiatki", ""), "1");
     EXPECT_EQ(ini.ReadString("TForm_1QX", "PanelPrawyZamkn", ""), "1");
@@ -198,7 +195,7 @@ TEST_F(Form1QX, ZamkniecieZapisujeNazweNowegoRysunkuINastepnyStartGoPomija)
         Pokaz(form);
         EXPECT_TRUE(form.close());
     }
-    const TIniFile ini(PlikUstawien());
+    const TIniFile ini(plikUstawien());
     EXPECT_EQ(ini.ReadString("Taktikon", "OstatniPlik", ""), "Nowy01");
     TForm_1QX form;
     Pokaz(form);
@@ -219,7 +216,7 @@ TEST_F(Form1QX, StartOtwieraOstatniPlikTylkoGdyAutoPlik)
     const QString drawing = UtworzRysunek("ostatni.xqx");
     for (const bool autoPlik : { true, false }) {
         {
-            TIniFile ini(PlikUstawien());
+            TIniFile ini(plikUstawien());
             ini.WriteString("Taktikon", "OstatniPlik", drawing);
             ini.WriteBool("Taktikon", "AutoPlik", autoPlik);
         }

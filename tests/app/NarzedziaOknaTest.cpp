@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,7 +20,7 @@ class NarzedziaOkna : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
+        taktikon::test::bezUstawien();
         form = std::make_unique<TForm_1QX>();
         form->show(); // makes the first new drawing
     }

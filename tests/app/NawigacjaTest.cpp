@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -46,12 +45,12 @@ class Nawigacja : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
+        taktikon::test::bezUstawien();
         form = std::make_unique<TForm_1QX>();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QTest::qWait(150);
+        taktikon::test::OdpalTimer(*form, "TimerStart");
         edytor = form->Edytor();
         edytor->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return edytor->hasFocus(); }));

@@ -132,7 +132,7 @@ class OdzyskiwanieStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
+        taktikon::test::bezUstawien();
         TDM::UstawPokazOstrzezenie([this](const QString& code, const QString& message) {
             kody << code;
             komunikaty << message;

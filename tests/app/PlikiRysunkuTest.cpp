@@ -132,7 +132,7 @@ class PlikiRysunku : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
+        taktikon::test::bezUstawien();
         form = std::make_unique<TForm_1QX>();
         form->show();
         QCoreApplication::processEvents();

@@ -31,7 +31,7 @@ class WarstwyOkna : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(taktikon::test::dataDir() + "/Taktikon.ini");
+        taktikon::test::bezUstawien();
         TFrmEdytor::UstawPokazKomunikat([this](QWidget*, const QString& text) { komunikaty << text; });
         form = std::make_unique<TForm_1QX>();
         // Showing makes the first new drawing.

@@ -2,8 +2,10 @@
 
 #include "document/Rysunek.h"
 #include "shared/Dziennik.h"
+#include "shared/FolderyDanych.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -17,6 +19,15 @@ QString dataDir()
 {
     return qEnvironmentVariable("TAKTIKON_DATA_DIR");
 }
+
+QString plikUstawien()
+{
+    TFolderyDanych foldery;
+    foldery.Dane = TFolderyDanych::FolderDanych();
+    return foldery.PlikUstawien();
+}
+
+void bezUstawien() { QFile::remove(plikUstawien()); }
 
 QDomDocument rysunek(const QByteArray& xml)
 {

@@ -18,6 +18,10 @@ namespace taktikon::test {
 
 // The data folder this test process was given (TAKTIKON_DATA_DIR).
 QString dataDir();
+// The program's settings file in that folder.
+QString plikUstawien();
+// Removes it, so a main window made next starts from the defaults.
+void bezUstawien();
 
 // A drawing from its XML text, read as the program reads files; text that
 // is not well-formed fails the calling test.

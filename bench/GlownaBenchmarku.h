@@ -9,6 +9,32 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
+
+// The fixture the benchmarks of one program share, made on first use. A
+// fixture holding widgets must go before the application object: pass
+// ZwolnijWspolne<T> to UruchomBenchmarki as its clean-up.
+template <typename T>
+std::unique_ptr<T>& WspolneStanowisko()
+{
+    static std::unique_ptr<T> stanowisko;
+    return stanowisko;
+}
+
+template <typename T>
+T& Wspolne()
+{
+    std::unique_ptr<T>& s = WspolneStanowisko<T>();
+    if (!s)
+        s = std::make_unique<T>();
+    return *s;
+}
+
+template <typename T>
+void ZwolnijWspolne()
+{
+    WspolneStanowisko<T>().reset();
+}
 
 template <typename Aplikacja>
 int UruchomBenchmarki(int argc, char** argv, const std::function<void()>& sprzataj = {})

@@ -37,20 +37,9 @@ struct Stanowisko {
     }
 };
 
-// Made on first use and gone before the application object: a widget must
-// not outlive it.
-std::unique_ptr<Stanowisko> wspolne;
-
-Stanowisko& Wspolne()
-{
-    if (!wspolne)
-        wspolne = std::make_unique<Stanowisko>();
-    return *wspolne;
-}
-
 void BM_OdswiezWarstwy(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     for (auto _ : state) {
         s.ramka.OdswiezWarstwy(false);
         s.Maluj();
@@ -61,7 +50,7 @@ BENCHMARK(BM_OdswiezWarstwy)->Unit(benchmark::kMillisecond);
 
 void BM_MalowanieWTrakciePrzeciagania(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.ZaznaczJeden();
     const int przebudowy = s.ramka.Pasma().LiczbaPrzebudowan();
     for (auto _ : state)
@@ -73,7 +62,7 @@ BENCHMARK(BM_MalowanieWTrakciePrzeciagania)->Unit(benchmark::kMillisecond);
 
 void BM_KrokPowiekszenia(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     int kierunek = 1;
     for (auto _ : state) {
         s.ramka.Powieksz(QPoint(960, 540), kierunek, false);
@@ -85,7 +74,7 @@ BENCHMARK(BM_KrokPowiekszenia)->Unit(benchmark::kMillisecond);
 
 void BM_Dopasuj(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     for (auto _ : state) {
         s.ramka.Dopasuj(false, TFrmEdytor::MarginesDopasowania);
         s.Maluj();
@@ -97,5 +86,5 @@ BENCHMARK(BM_Dopasuj)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return UruchomBenchmarki<QApplication>(argc, argv, [] { wspolne.reset(); });
+    return UruchomBenchmarki<QApplication>(argc, argv, ZwolnijWspolne<Stanowisko>);
 }

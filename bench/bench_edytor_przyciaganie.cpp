@@ -59,12 +59,6 @@ struct Stanowisko {
     }
 };
 
-Stanowisko& Wspolne()
-{
-    static Stanowisko s;
-    return s;
-}
-
 const char* NazwaWidoku(int rodzaj)
 {
     return rodzaj == 0 ? "dopasowany" : rodzaj == 1 ? "skala 0.2" : "skala 1";
@@ -73,7 +67,7 @@ const char* NazwaWidoku(int rodzaj)
 // Random canvas points: most fall between objects.
 void BM_ZnajdzObiekt(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.UstawWidok(int(state.range(0)));
     std::mt19937 los(7);
     std::uniform_int_distribution<int> x(0, Ekran.width() - 1), y(0, Ekran.height() - 1);
@@ -88,7 +82,7 @@ BENCHMARK(BM_ZnajdzObiekt)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 // The middle of an object's bounds, object after object.
 void BM_ZnajdzObiektNaObiektach(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.UstawWidok(int(state.range(0)));
     const TVArea& obszary = s.obszary.Obszary();
     size_t i = 0;
@@ -103,7 +97,7 @@ BENCHMARK(BM_ZnajdzObiektNaObiektach)->DenseRange(0, 2)->Unit(benchmark::kMicros
 
 void BM_BudujPunktyPrzyciagania(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.UstawWidok(int(state.range(0)));
     for (auto _ : state)
         s.przyciaganie.BudujPunktyPrzyciagania(s.dokument.documentElement());
@@ -116,7 +110,7 @@ BENCHMARK(BM_BudujPunktyPrzyciagania)->DenseRange(0, 2)->Unit(benchmark::kMillis
 // are reused, only grid and guides are redone.
 void BM_PrzebudujDlaWidoku(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.UstawWidok(int(state.range(0)));
     s.przyciaganie.BudujPunktyPrzyciagania(s.dokument.documentElement());
     for (auto _ : state) {
@@ -131,7 +125,7 @@ BENCHMARK(BM_PrzebudujDlaWidoku)->DenseRange(0, 2)->Unit(benchmark::kMillisecond
 // One snap of a mouse move against the candidates of the densest view.
 void BM_PrzyciagnijMysz(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.UstawWidok(1);
     s.przyciaganie.BudujPunktyPrzyciagania(s.dokument.documentElement());
     std::mt19937 los(7);
@@ -145,5 +139,5 @@ BENCHMARK(BM_PrzyciagnijMysz)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return UruchomBenchmarki<QGuiApplication>(argc, argv);
+    return UruchomBenchmarki<QGuiApplication>(argc, argv, ZwolnijWspolne<Stanowisko>);
 }

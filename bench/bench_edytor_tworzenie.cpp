@@ -63,19 +63,9 @@ struct Stanowisko {
     }
 };
 
-// Made on first use and gone before the application object.
-std::unique_ptr<Stanowisko> wspolne;
-
-Stanowisko& Wspolne()
-{
-    if (!wspolne)
-        wspolne = std::make_unique<Stanowisko>();
-    return *wspolne;
-}
-
 void BM_KlatkaRysowaniaLinii(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.Rozpocznij(int(state.range(0)));
     const int przebudowy = s.ramka.Pasma().LiczbaPrzebudowan();
     int i = 0;
@@ -94,7 +84,7 @@ BENCHMARK(BM_KlatkaRysowaniaLinii)->DenseRange(0, 1)->Unit(benchmark::kMilliseco
 // The two halves of a frame: the move alone, and the paint alone.
 void BM_RuchBezMalowania(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.Rozpocznij(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
@@ -107,7 +97,7 @@ BENCHMARK(BM_RuchBezMalowania)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_MalowanieBezRuchu(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.Rozpocznij(int(state.range(0)));
     for (auto _ : state)
         s.ramka.render(&s.ekran);
@@ -119,5 +109,5 @@ BENCHMARK(BM_MalowanieBezRuchu)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    return UruchomBenchmarki<QApplication>(argc, argv, [] { wspolne.reset(); });
+    return UruchomBenchmarki<QApplication>(argc, argv, ZwolnijWspolne<Stanowisko>);
 }

@@ -86,15 +86,6 @@ struct Stanowisko {
     }
 };
 
-std::unique_ptr<Stanowisko> wspolne;
-
-Stanowisko& Wspolne()
-{
-    if (!wspolne)
-        wspolne = std::make_unique<Stanowisko>();
-    return *wspolne;
-}
-
 // One frame: a mouse move of the drag and the paint it asks for.
 void Klatki(benchmark::State& state, Stanowisko& s, QPoint od)
 {
@@ -108,7 +99,7 @@ void Klatki(benchmark::State& state, Stanowisko& s, QPoint od)
 
 void BM_KlatkaPrzesuniecia(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.Zaznacz(int(state.range(0)));
     const QPoint p = s.PunktZaznaczonego();
     s.PoczatekPrzesuniecia(p);
@@ -121,7 +112,7 @@ BENCHMARK(BM_KlatkaPrzesuniecia)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecon
 
 void BM_KlatkaObrotu(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.Zaznacz(int(state.range(0)));
     s.PoczatekObrotu();
     const QRect e = s.ramka.Sesja().EkranZaznaczenia;
@@ -136,7 +127,7 @@ BENCHMARK(BM_KlatkaObrotu)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 // undo snapshot of the whole drawing taken.
 void BM_ZwolnieniePrzesuniecia1000(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     s.Zaznacz(1000);
     // There and back: each press lands on the object where it was left.
     QPoint start = s.PunktZaznaczonego();
@@ -156,7 +147,7 @@ BENCHMARK(BM_ZwolnieniePrzesuniecia1000)->Unit(benchmark::kMillisecond);
 // For comparison: the snapshot alone, as the host takes it.
 void BM_MigawkaCofania(benchmark::State& state)
 {
-    Stanowisko& s = Wspolne();
+    Stanowisko& s = Wspolne<Stanowisko>();
     for (auto _ : state)
         s.historia.TakeSnapshot(s.dokument);
 }
@@ -166,5 +157,5 @@ BENCHMARK(BM_MigawkaCofania)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return UruchomBenchmarki<QApplication>(argc, argv, [] { wspolne.reset(); });
+    return UruchomBenchmarki<QApplication>(argc, argv, ZwolnijWspolne<Stanowisko>);
 }

@@ -27,13 +27,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <csignal>
 #include <functional>
-#include <sys/wait.h>
 
 namespace {
-
-using taktikon::test::Lacze;
 
 QString folderUndo()
 {
@@ -77,21 +73,12 @@ private:
 // to itself in the middle of its work. Returns that copy's undo folder.
 QString KopiaZabitaWTrakcie(const std::function<void(TForm_1QX&)>& edits)
 {
-    Lacze fromChild;
-    const pid_t child = fork();
-    if (child == 0) {
+    return QString::fromUtf8(taktikon::test::RaportZabitejKopii([&](const auto& zglosIZgin) {
         TForm_1QX form;
         form.NewDrawing();
         edits(form);
-        fromChild.Pisz(form.Historia().Folder().toUtf8());
-        kill(getpid(), SIGKILL);
-        _exit(4);
-    }
-    const QString folder = QString::fromUtf8(fromChild.Czytaj());
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    return folder;
+        zglosIZgin(form.Historia().Folder().toUtf8());
+    }));
 }
 
 // Stands in for the recovery window: each call is recorded and answered by

@@ -40,20 +40,11 @@ QStringList podfoldery()
 // in the middle of its work. Returns that copy's folder.
 QString KopiaZabitaWTrakcie(const std::function<void(THistoriaZmian&)>& edits)
 {
-    Lacze fromChild;
-    const pid_t child = fork();
-    if (child == 0) {
+    return QString::fromUtf8(taktikon::test::RaportZabitejKopii([&](const auto& zglosIZgin) {
         THistoriaZmian historia(folderUndo());
         edits(historia);
-        fromChild.Pisz(historia.Folder().toUtf8());
-        kill(getpid(), SIGKILL);
-        _exit(4);
-    }
-    const QString folder = QString::fromUtf8(fromChild.Czytaj());
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    return folder;
+        zglosIZgin(historia.Folder().toUtf8());
+    }));
 }
 
 TOpisSesji opis(int migawka, bool zapisany, const QString& plik = "/rysunki/akcja.xqx")

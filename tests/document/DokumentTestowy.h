@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers for the document tests: the ids of nodes. Drawings from text
-// and the report catcher are the shared ones of the test support.
+// What the document tests include: the document's trees, drawings from
+// text, the report catcher and the ids of nodes from the test support.
 
 #include "document/DrzewoXml.h"
 #include "document/Rysunek.h"
@@ -12,24 +12,3 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-namespace taktikon::test {
-
-inline QStringList idy(const TListaWezlow& nodes)
-{
-    QStringList ids;
-    for (const QDomNode& node : nodes)
-        ids << node.toElement().attribute("Id");
-    return ids;
-}
-
-// The Ids of node's element children, in order.
-inline QStringList idyDzieci(const QDomNode& node)
-{
-    QStringList ids;
-    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        ids << child.attribute("Id");
-    return ids;
-}
-
-} // namespace taktikon::test

@@ -51,20 +51,8 @@ public:
         return znaleziony;
     }
     // The Ids of the element's children in document order.
-    static QStringList Ids(const QDomNode& rodzic)
-    {
-        QStringList ids;
-        for (QDomElement e = rodzic.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            ids << e.attribute("Id");
-        return ids;
-    }
-    QStringList Zaznaczone() const
-    {
-        QStringList ids;
-        for (const QDomNode& w : ramka.Zaznaczone().Lista())
-            ids << w.toElement().attribute("Id");
-        return ids;
-    }
+    static QStringList Ids(const QDomNode& rodzic) { return idyDzieci(rodzic); }
+    QStringList Zaznaczone() const { return idy(ramka.Zaznaczone().Lista()); }
     // Selects the elements by Id, the first current.
     void Zaznacz(const QStringList& ids)
     {

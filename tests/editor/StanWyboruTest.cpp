@@ -78,13 +78,7 @@ protected:
         // are through.
         QCoreApplication::processEvents();
     }
-    QStringList Zaznaczone() const
-    {
-        QStringList ids;
-        for (const QDomNode& w : ramka.Zaznaczone().Lista())
-            ids << w.toElement().attribute("Id");
-        return ids;
-    }
+    QStringList Zaznaczone() const { return taktikon::test::idy(ramka.Zaznaczone().Lista()); }
     // A paint lays the grips out where the hover looks for them.
     QImage Maluj()
     {

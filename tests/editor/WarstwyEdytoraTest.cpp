@@ -56,13 +56,7 @@ protected:
                 return all.at(i).toElement();
         return {};
     }
-    QStringList Ids(const QDomElement& layer) const
-    {
-        QStringList ids;
-        for (QDomElement e = layer.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            ids << e.attribute("Id");
-        return ids;
-    }
+    QStringList Ids(const QDomElement& layer) const { return taktikon::test::idyDzieci(layer); }
 
     QDomDocument dokument;
     TFrmEdytor ramka;

@@ -27,14 +27,6 @@ QDomElement poId(const QDomDocument& document, const QString& id)
     return wezel(document, id).toElement();
 }
 
-QStringList idy(const TListaWezlow& nodes)
-{
-    QStringList ids;
-    for (const QDomNode& node : nodes)
-        ids << node.toElement().attribute("Id");
-    return ids;
-}
-
 QStringList idyObszarow(const TVArea& areas)
 {
     TListaWezlow nodes;

@@ -3,6 +3,7 @@
 // the callback it was shown with.
 
 #include "editor/OknoStylu.h"
+#include "support/TestSupport.h"
 
 #include <QStringList>
 
@@ -17,25 +18,16 @@ public:
 
     void Pokaz(const TListaWezlow& wezly, TWywolanie wywolanie) override
     {
-        wywolania << Wywolanie { "Pokaz", Ids(wezly) };
+        wywolania << Wywolanie { "Pokaz", idy(wezly) };
         this->wywolanie = std::move(wywolanie);
     }
-    void Aktualizuj(const TListaWezlow& wezly) override { wywolania << Wywolanie { "Aktualizuj", Ids(wezly) }; }
+    void Aktualizuj(const TListaWezlow& wezly) override { wywolania << Wywolanie { "Aktualizuj", idy(wezly) }; }
     bool Widoczne() const override { return widoczne; }
     void NaWierzch() override { wywolania << Wywolanie { "NaWierzch", {} }; }
 
     bool widoczne = true;
     QList<Wywolanie> wywolania;
     TWywolanie wywolanie;
-
-private:
-    static QStringList Ids(const TListaWezlow& wezly)
-    {
-        QStringList ids;
-        for (const QDomNode& w : wezly)
-            ids << w.toElement().attribute("Id");
-        return ids;
-    }
 };
 
 } // namespace taktikon::test

@@ -29,6 +29,22 @@ QString plikUstawien()
 
 void bezUstawien() { QFile::remove(plikUstawien()); }
 
+QStringList idy(const TListaWezlow& wezly)
+{
+    QStringList ids;
+    for (const QDomNode& wezel : wezly)
+        ids << wezel.toElement().attribute("Id");
+    return ids;
+}
+
+QStringList idyDzieci(const QDomNode& wezel)
+{
+    QStringList ids;
+    for (QDomElement e = wezel.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ids << e.attribute("Id");
+    return ids;
+}
+
 QDomDocument rysunek(const QByteArray& xml)
 {
     QDomDocument document;

@@ -3,6 +3,7 @@
 // folder of the test process, drawings from text, the reports raised while
 // a check runs, and a switched locale.
 
+#include "document/DrzewoXml.h"
 #include "support/Drukarki.h"
 
 #include <QByteArray>
@@ -22,6 +23,11 @@ QString dataDir();
 QString plikUstawien();
 // Removes it, so a main window made next starts from the defaults.
 void bezUstawien();
+
+// The "Id" of each node, in list order.
+QStringList idy(const TListaWezlow& wezly);
+// The "Id" of each element child of the node, in order.
+QStringList idyDzieci(const QDomNode& wezel);
 
 // A drawing from its XML text, read as the program reads files; text that
 // is not well-formed fails the calling test.

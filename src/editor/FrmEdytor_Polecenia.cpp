@@ -20,12 +20,7 @@ void TFrmEdytor::ZbudujPolecenia()
     // A text in its window, a shape's nodes; a group has none and is
     // entered, as by a double click, so that the command offered for it is
     // never idle.
-    polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) {
-        if (sesja_.AktualnyElement.nodeName() == Schemat::Group)
-            TGrupy::WejdzDoGrupy(*this);
-        else
-            TRozszerzenieWezlow::EdytujObiekt(*this);
-    });
+    polecenia_.Dodaj(Kanal::EdycjaObiektu, [this](const QString&) { TRozszerzenieWezlow::EdytujObiekt(*this); });
     polecenia_.Dodaj(Kanal::WlasciwosciObiektu, [this](const QString&) { PokazWlasciwosci(); });
     polecenia_.Dodaj(Kanal::WlasciwosciAktualizuj, [this](const QString&) { AktualizujOkno(oknoWlasciwosci_); });
     polecenia_.Dodaj(Kanal::ObiektTekstowyAktualizuj, [this](const QString&) { AktualizujOkno(oknoTekstowe_); });

@@ -37,7 +37,10 @@ bool TRozszerzenieWezlow::EdytujWezly(TKontekstEdytora& k)
 
 void TRozszerzenieWezlow::EdytujObiekt(TKontekstEdytora& k)
 {
-    if (k.Sesja().AktualnyElement.nodeName() == Schemat::Text)
+    const QString rodzaj = k.Sesja().AktualnyElement.nodeName();
+    if (rodzaj == Schemat::Group)
+        TGrupy::WejdzDoGrupy(k);
+    else if (rodzaj == Schemat::Text)
         k.PokazOknoTekstowe();
     else
         EdytujWezly(k);
@@ -150,13 +153,13 @@ bool TRozszerzenieWezlow::Zwolnienie(const TZdarzenieMyszy&, TKontekstEdytora& k
 bool TRozszerzenieWezlow::Dwuklik(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     const bool jeden = s_.Zaznaczenie.Liczba() == 1;
+    const bool trafiony = !s_.Obszary.ZnajdzObiekt(z.Ekran).isNull();
     if (jeden && s_.EdycjaWezlow.Aktywna()) {
         DwuklikWezlow(z);
-    } else if (jeden && s_.AktualnyElement.nodeName() == Schemat::Group) {
-        TGrupy::WejdzDoGrupy(k);
-    } else if (jeden && !s_.Obszary.ZnajdzObiekt(z.Ekran).isNull()) {
+    } else if (jeden && (trafiony || s_.AktualnyElement.nodeName() == Schemat::Group)) {
+        // A selected group is entered wherever the double click lands.
         EdytujObiekt(k);
-    } else if (s_.Obszary.ZnajdzObiekt(z.Ekran).isNull() && TGrupy::WyjdzZGrupy(k, false, true, true)) {
+    } else if (!trafiony && TGrupy::WyjdzZGrupy(k, false, true, true)) {
         k.ZmianaZaznaczenia(false);
     } else {
         return false;

@@ -18,8 +18,8 @@ public:
     // Starts node editing on the current element when it has points
     // (not a text, not a group); false otherwise.
     static bool EdytujWezly(TKontekstEdytora& k);
-    // Edits the current element: a text in the text object window, a
-    // shape's nodes; a group is entered by double click instead.
+    // Edits the current element: a group is entered, a text goes to the
+    // text object window, a shape's nodes are edited.
     static void EdytujObiekt(TKontekstEdytora& k);
 
     bool EdycjaWezlow() const override;

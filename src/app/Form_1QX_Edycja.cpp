@@ -2,11 +2,9 @@
 // groups, scale-to and the Escape key, each a call on the editor frame.
 #include "app/Form_1QX.h"
 
-#include "document/FunXML.h"
 #include "editor/FrmEdytor.h"
 
 #include <QAction>
-#include <QApplication>
 
 void TForm_1QX::PolaczAkcjeEdycji()
 {
@@ -22,11 +20,9 @@ void TForm_1QX::PolaczAkcjeEdycji()
         edytor_->Kopiuj();
         PoAkcji();
     });
+    // The editor beeps itself when the clipboard holds no drawing.
     on("aWklej", [this] {
-        if (TFunXML::ClipboardHasDrawing())
-            edytor_->Wklej();
-        else
-            QApplication::beep();
+        edytor_->Wklej();
         PoAkcji();
     });
     on("aUsun", [this] {

@@ -9,6 +9,7 @@
 #include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QDomText>
+#include <QXmlStreamReader>
 
 namespace ZnakiXml {
 
@@ -54,10 +55,25 @@ void NaprawDane(Wezel data, int& ile)
         data.setData(Napraw(data.data(), ile));
 }
 
-// A processing instruction whose target holds such a character goes: a
+// The parser lets through instruction targets that are no XML name (a
+// control character, a leading "~"), which no reader takes back once
+// written. Qt's own reader is asked, so what stays is what reopens.
+bool CelDoZapisu(const QString& cel)
+{
+    if (cel == QLatin1StringView("xml"))
+        return true; // the declaration, written anew on saving
+    if (!Poprawny(cel))
+        return false;
+    QXmlStreamReader czytnik(QStringLiteral("<?%1 ?><a/>").arg(cel));
+    while (!czytnik.atEnd())
+        czytnik.readNext();
+    return !czytnik.hasError();
+}
+
+// A processing instruction whose target could not be read back goes: a
 // target cannot be changed in place, a repaired one would not parse as a
-// name, and a drawing means nothing by it. Done after the walk, which must
-// not lose its place in the tree.
+// name either, and a drawing means nothing by it. Done after the walk,
+// which must not lose its place in the tree.
 void UsunInstrukcje(QDomProcessingInstruction pi, int& ile)
 {
     pi.parentNode().removeChild(pi);
@@ -80,7 +96,7 @@ void NaprawWezel(const QDomNode& visited, int& ile, QList<QDomProcessingInstruct
         NaprawDane(node.toComment(), ile);
     } else if (node.isProcessingInstruction()) {
         NaprawDane(node.toProcessingInstruction(), ile);
-        if (!Poprawny(node.toProcessingInstruction().target()))
+        if (!CelDoZapisu(node.toProcessingInstruction().target()))
             zleCele.append(node.toProcessingInstruction());
     }
 }

@@ -23,7 +23,7 @@ QString Napraw(QStringView tekst, int& ile);
 
 // Repairs element and attribute names, attribute values, text, CDATA,
 // comments and processing instructions' data of node and everything below
-// it; an instruction whose target holds such a character is removed.
+// it; an instruction whose target is no name XML can read back is removed.
 // Returns the number of characters replaced plus instructions removed.
 int NaprawDrzewo(const QDomNode& node);
 

@@ -51,8 +51,13 @@ TEST(ZnakiXml, NaprawaDrzewaObejmujeNazwyWartosciITresc)
     // An instruction with such a target goes, and what follows it is still
     // repaired.
     layer.insertBefore(document.createProcessingInstruction("p" + bad, "d"), layer.firstChild());
+    // So does one whose target is no XML name; a sound one stays.
+    layer.appendChild(document.createProcessingInstruction("~l", "d"));
+    layer.appendChild(document.createProcessingInstruction("dobra-nazwa", "d"));
 
-    EXPECT_EQ(ZnakiXml::NaprawDrzewo(document), 5);
+    EXPECT_EQ(ZnakiXml::NaprawDrzewo(document), 6);
+    ASSERT_TRUE(layer.lastChild().isProcessingInstruction());
+    EXPECT_EQ(layer.lastChild().toProcessingInstruction().target(), "dobra-nazwa");
     EXPECT_TRUE(layer.firstChild().isElement()) << "the instruction is gone";
     EXPECT_EQ(layer.attribute("Name"), QString("x") + Zast);
     EXPECT_EQ(layer.attribute(QString("N") + Zast), "v");

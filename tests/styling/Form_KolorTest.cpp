@@ -2,6 +2,7 @@
 // of a focused channel row.
 #include "PomocStylu.h"
 
+#include "shared/IniFile.h"
 #include "shared/Kodeki.h"
 #include "styling/EdytorKoloru.h"
 #include "styling/Form_Kolor.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -124,12 +126,13 @@ TEST(Form_Kolor, PodwojneKlikniecieSpektrum)
     okno.Edytor().UstawStrone(TEdytorKoloru::stronaSpektrum);
     auto* spektrum = Kontrolka<QLabel>(okno, "Image2");
     ASSERT_NE(spektrum, nullptr);
-    QTest::mousePress(spektrum, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-    QTest::mouseRelease(spektrum, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-    QTest::mouseDClick(spektrum, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    const QPoint srodek(103, 41); // hue 180 at half value
+    QTest::mousePress(spektrum, Qt::LeftButton, Qt::NoModifier, srodek);
+    QTest::mouseRelease(spektrum, Qt::LeftButton, Qt::NoModifier, srodek);
+    QTest::mouseDClick(spektrum, Qt::LeftButton, Qt::NoModifier, srodek);
     EXPECT_FALSE(okno.isVisible());
-    EXPECT_EQ(raporty.lista, (QStringList { "00000080 K", "FF000080 K", "00000000 FormClose" }))
-        << "the top left corner is red at full value, with the window's alpha";
+    EXPECT_EQ(raporty.lista, (QStringList { "00000080 K", "007F7F80 K", "00000000 FormClose" }))
+        << "cyan at half value, with the window's alpha";
     EXPECT_FALSE(OdpalTimer(okno, "TimerWykonajCB")) << "the immediate report replaces the waiting one";
 }
 
@@ -146,4 +149,20 @@ TEST(Form_Kolor, RoznicePoRamce)
     for (const QLabel* l : etykiety)
         teksty << l->text();
     EXPECT_TRUE(teksty.contains("R:")) << teksty.join('|').toStdString();
+}
+
+// The active page is kept in the window's own section.
+TEST(Form_Kolor, StronaWUstawieniach)
+{
+    QTemporaryDir folder;
+    TIniFile ini(folder.filePath("t.ini"));
+    {
+        TForm_Kolor okno;
+        okno.Edytor().UstawStrone(TEdytorKoloru::stronaSpektrum);
+        okno.ZapiszUstawienia(ini);
+    }
+    EXPECT_EQ(ini.ReadInteger("TForm_Kolor", "DefTab", -1), 2);
+    TForm_Kolor okno;
+    okno.WczytajUstawienia(ini);
+    EXPECT_EQ(okno.Edytor().Strona(), TEdytorKoloru::stronaSpektrum);
 }

@@ -144,8 +144,8 @@ TEST(Form_Wlasciwosci, RamkiWypelnieniaIKonturu)
     TFrmKolor* kontur = o.okno.FrmKolorKontur();
     EXPECT_EQ(wypelnienie->objectName(), "FrmKolorWypelnienie");
     EXPECT_EQ(kontur->objectName(), "FrmKolorKontur");
-    EXPECT_FALSE(Kontrolka<QWidget>(*wypelnienie, "AOToolSelector1")->isHidden());
-    EXPECT_TRUE(Kontrolka<QWidget>(*kontur, "AOToolSelector1")->isHidden());
+    EXPECT_TRUE(Kontrolka<QWidget>(*wypelnienie, "AOToolSelector1")->isVisibleTo(wypelnienie));
+    EXPECT_FALSE(Kontrolka<QWidget>(*kontur, "AOToolSelector1")->isVisibleTo(kontur));
     EXPECT_EQ(wypelnienie->Kolor(), 0xFF7F7F00u);
     EXPECT_EQ(kontur->Kolor(), 0xFF000000u);
 

@@ -102,6 +102,7 @@ TEST(FrmKolor, KolorKonturuWPiorze)
     RysunekStylu r(dwaWypelnienia);
     TFrmKolor ramka("FrmKolorKontur");
     ramka.Inicjuj(r.Wezly({ "a", "g" }), "PenColor", r.Wywolanie(), false);
+    Edycja(ramka)->clear();
     QTest::keyClicks(Edycja(ramka), "ff8000ff");
     ASSERT_TRUE(OdpalTimer(ramka, "TimerZapiszDane"));
     EXPECT_EQ(r.Atrybut("a", "Pen"), "Color=FF8000FF;Width=1.00");
@@ -129,7 +130,7 @@ TEST(FrmKolor, WpisaneDwieCyfry)
     QTest::keyClicks(edycja, "a");
     EXPECT_EQ(edycja->text(), "12A") << "upper case";
     ASSERT_TRUE(OdpalTimer(ramka, "TimerZapiszDane"));
-    EXPECT_EQ(r.Atrybut("a", "Fill"), "12A000FF");
+    EXPECT_EQ(r.Atrybut("a", "Fill"), "120A00FF") << "a lone digit is a pair's value";
     EXPECT_EQ(r.Zmiany(), 1) << "one write for all the typing";
 }
 

@@ -14,12 +14,6 @@ const QString Sekcja = QStringLiteral("TForm_Kolor");
 const QString KluczStrony = QStringLiteral("DefTab");
 constexpr int Margines = 2;
 
-TForm_Kolor*& instancja()
-{
-    static TForm_Kolor* okno = nullptr;
-    return okno;
-}
-
 } // namespace
 
 TForm_Kolor::TForm_Kolor(QWidget* parent)
@@ -41,19 +35,6 @@ TForm_Kolor::TForm_Kolor(QWidget* parent)
     connect(edytor_, &TEdytorKoloru::PodwojnieKliknietoSpektrum, this, &TForm_Kolor::Image2_OnDblClick);
     edytor_->UstawStrone(0);
     adjustSize();
-    if (!instancja())
-        instancja() = this;
-}
-
-TForm_Kolor::~TForm_Kolor()
-{
-    if (instancja() == this)
-        instancja() = nullptr;
-}
-
-TForm_Kolor* TForm_Kolor::Instance()
-{
-    return instancja();
 }
 
 QPoint TForm_Kolor::Polozenie(const QRect& kotwica, const QSize& rozmiar, const QRect& obszarRoboczy)

@@ -7,6 +7,7 @@
 // elsewhere, reporting "FormClose". One instance, Form_Kolor().
 
 #include "shared/Typy.h"
+#include "styling/JednaInstancja.h"
 #include "styling/KanalyKoloru.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class QTimer;
 class TEdytorKoloru;
 class TIniFile;
 
-class TForm_Kolor : public QWidget {
+class TForm_Kolor : public QWidget, public TJednaInstancja<TForm_Kolor> {
     Q_OBJECT
 public:
     using TTrackBar = TKanalKoloru;
@@ -25,13 +26,8 @@ public:
     using TOdbiorca = std::function<void(Colour kolor, const QString& nazwa)>;
     static inline const QString FormClose = QStringLiteral("FormClose");
 
+    // The first one made is the application's, Form_Kolor().
     explicit TForm_Kolor(QWidget* parent = nullptr);
-    ~TForm_Kolor() override;
-    TForm_Kolor(const TForm_Kolor&) = delete;
-    TForm_Kolor& operator=(const TForm_Kolor&) = delete;
-
-    // The application's colour window; null before it is made.
-    static TForm_Kolor* Instance();
 
     // kotwica: the calling button on the screen. The last call replaces the
     // receiver and the name. rodzic picks the screen when the button is on

@@ -19,12 +19,6 @@ namespace {
 
 const QString Sekcja = QStringLiteral("TForm_Wlasciwosci");
 
-TForm_Wlasciwosci*& instancja()
-{
-    static TForm_Wlasciwosci* okno = nullptr;
-    return okno;
-}
-
 } // namespace
 
 TForm_Wlasciwosci::TForm_Wlasciwosci(QWidget* parent)
@@ -51,19 +45,6 @@ TForm_Wlasciwosci::TForm_Wlasciwosci(QWidget* parent)
     connect(timerZapiszDane_, &QTimer::timeout, this, &TForm_Wlasciwosci::ZapiszDane);
 
     adjustSize();
-    if (!instancja())
-        instancja() = this;
-}
-
-TForm_Wlasciwosci::~TForm_Wlasciwosci()
-{
-    if (instancja() == this)
-        instancja() = nullptr;
-}
-
-TForm_Wlasciwosci* TForm_Wlasciwosci::Instance()
-{
-    return instancja();
 }
 
 QWidget* TForm_Wlasciwosci::UtworzZakladkeLinii()

@@ -7,6 +7,7 @@
 // record it. One instance; it follows the selection while open.
 
 #include "editor/OknoStylu.h"
+#include "styling/JednaInstancja.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ class QTimer;
 class TFrmKolor;
 class TIniFile;
 
-class TForm_Wlasciwosci : public QWidget, public TOknoStylu {
+class TForm_Wlasciwosci : public QWidget, public TOknoStylu, public TJednaInstancja<TForm_Wlasciwosci> {
     Q_OBJECT
 public:
     enum TZakladka { zakWypelnienie = 0, zakKontur = 1, zakLinia = 2 };
@@ -31,12 +32,8 @@ public:
         bool Zamykalne = false; // some object can be closed
     };
 
+    // The first one made is the application's, Form_Wlasciwosci().
     explicit TForm_Wlasciwosci(QWidget* parent = nullptr);
-    ~TForm_Wlasciwosci() override;
-    TForm_Wlasciwosci(const TForm_Wlasciwosci&) = delete;
-    TForm_Wlasciwosci& operator=(const TForm_Wlasciwosci&) = delete;
-
-    static TForm_Wlasciwosci* Instance();
 
     void Pokaz(const TListaWezlow& wezly, TWywolanie wywolanie) override;
     void Aktualizuj(const TListaWezlow& wezly) override;

@@ -45,6 +45,7 @@ protected:
             form->Edytor()->AktualnaWarstwa().appendChild(d.importNode(e, true));
         TFunXML::RenumberXIndex(d.documentElement());
         form->Edytor()->Polecenie("PrzeladujObraz");
+        form->TakeSnapshot(); // the state undo goes back to
         form->Edytor()->UstawZaznaczenie({ Obiekt("a"), Obiekt("b") }, Obiekt("a"));
         form->Edytor()->setFocus();
         form->RefreshNow(true);

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "document/DrzewoXml.h"
+#include "document/FunXML.h"
 #include "editor/OknoStylu.h"
 
 #include <QDomDocument>
@@ -19,17 +20,7 @@ struct RysunekStylu {
         : dokument(rysunek(xml))
     {
     }
-    QDomElement E(const QString& id) const
-    {
-        QDomElement znaleziony;
-        PrzejdzDrzewo(dokument.documentElement(), [&](const QDomNode& w) {
-            if (w.toElement().attribute("Id") != id)
-                return TKrok::Wejdz;
-            znaleziony = w.toElement();
-            return TKrok::Stop;
-        });
-        return znaleziony;
-    }
+    QDomElement E(const QString& id) const { return TFunXML::FindById(dokument.documentElement(), id).toElement(); }
     TListaWezlow Wezly(const QStringList& ids) const
     {
         TListaWezlow wezly;

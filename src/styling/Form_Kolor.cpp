@@ -3,6 +3,7 @@
 #include "shared/IniFile.h"
 #include "styling/EdytorKoloru.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -23,9 +24,15 @@ TForm_Kolor::TForm_Kolor(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form_Kolor"));
     setWindowTitle(QStringLiteral("Kolor"));
+    // A popup has no title bar: a raised frame sets it off what it covers.
+    auto* ramka = new QFrame(this);
+    ramka->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* wnetrze = new QVBoxLayout(ramka);
+    wnetrze->setContentsMargins(2, 2, 2, 2);
+    wnetrze->addWidget(edytor_);
     auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(2, 2, 2, 2);
-    uklad->addWidget(edytor_);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(ramka);
     timerWykonajCB_->setObjectName(QStringLiteral("TimerWykonajCB"));
     timerWykonajCB_->setSingleShot(true);
     timerWykonajCB_->setInterval(100);

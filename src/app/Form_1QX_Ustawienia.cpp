@@ -75,9 +75,8 @@ void TForm_1QX::LoadSettings()
     formEksportPngJpg_->LoadSettings(ini);
     // Still to come in this order as they come to exist: the library frame
     // before the colour window, the text object window after the properties
-    // window, before the
-    // print window, the update window after the PNG/JPG export window. Last,
-    // the tool options go to the editor without rebuilding its snap points.
+    // window, the update window after the PNG/JPG export window. Last, the
+    // tool options go to the editor without rebuilding its snap points.
 }
 
 void TForm_1QX::SaveSettings()

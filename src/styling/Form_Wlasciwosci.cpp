@@ -81,6 +81,7 @@ void TForm_Wlasciwosci::Pokaz(const TListaWezlow& wezly, TWywolanie wywolanie)
     wezly_ = wezly;
     wywolanie_ = std::move(wywolanie);
     ZbudujStyle();
+    pokazane_ = true;
     show();
     NaWierzch();
     frmWypelnienie_->Inicjuj(wezly_, Schemat::Fill, wywolanie_, true);
@@ -149,7 +150,11 @@ void TForm_Wlasciwosci::Wyslij(const QString& polecenie, const QString& p1, cons
 
 void TForm_Wlasciwosci::WczytajUstawienia(const TIniFile& ini)
 {
-    move(ini.ReadInteger(Sekcja, QStringLiteral("OdLewej"), x()), ini.ReadInteger(Sekcja, QStringLiteral("OdGory"), y()));
+    // Without a stored place the desktop places the window when it opens.
+    const QString lewa = QStringLiteral("OdLewej");
+    const QString gora = QStringLiteral("OdGory");
+    if (ini.ValueExists(Sekcja, lewa) || ini.ValueExists(Sekcja, gora))
+        move(ini.ReadInteger(Sekcja, lewa, x()), ini.ReadInteger(Sekcja, gora, y()));
     zakladki_->setCurrentIndex(std::clamp(ini.ReadInteger(Sekcja, QStringLiteral("DefTab"), 0), 0, int(zakLinia)));
     frmWypelnienie_->WczytajUstawienia(ini);
     frmKontur_->WczytajUstawienia(ini);
@@ -157,8 +162,11 @@ void TForm_Wlasciwosci::WczytajUstawienia(const TIniFile& ini)
 
 void TForm_Wlasciwosci::ZapiszUstawienia(TIniFile& ini) const
 {
-    ini.WriteInteger(Sekcja, QStringLiteral("OdLewej"), x());
-    ini.WriteInteger(Sekcja, QStringLiteral("OdGory"), y());
+    // A window never shown nor placed has no place of its own to keep.
+    if (pokazane_ || testAttribute(Qt::WA_Moved)) {
+        ini.WriteInteger(Sekcja, QStringLiteral("OdLewej"), x());
+        ini.WriteInteger(Sekcja, QStringLiteral("OdGory"), y());
+    }
     ini.WriteInteger(Sekcja, QStringLiteral("DefTab"), zakladki_->currentIndex());
     frmWypelnienie_->ZapiszUstawienia(ini);
     frmKontur_->ZapiszUstawienia(ini);

@@ -70,6 +70,7 @@ private:
     TWywolanie wywolanie_;
     QString oczekujaca_;
     TPodsumowanie podsumowanie_;
+    bool pokazane_ = false;
 
     QTabWidget* zakladki_;
     TFrmKolor* frmWypelnienie_;

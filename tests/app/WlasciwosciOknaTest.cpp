@@ -123,3 +123,12 @@ TEST_F(WlasciwosciOkna, DesenIKontur)
     EXPECT_EQ(Migawki(), przed + 2);
     EXPECT_EQ(form->Edytor()->WartosciDomyslne().Wartosc("PenColor"), "010000FF");
 }
+
+// A new drawing leaves the open window nothing of the old one to write to.
+TEST_F(WlasciwosciOkna, NowyRysunekOdbieraStareObiekty)
+{
+    form->Akcja("aWlasciwosci")->trigger();
+    ASSERT_TRUE(wlasciwosci->FrmKolorWypelnienie()->Wlaczona());
+    form->NewDrawing();
+    EXPECT_FALSE(wlasciwosci->FrmKolorWypelnienie()->Wlaczona());
+}

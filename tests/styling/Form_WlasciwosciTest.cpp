@@ -192,6 +192,15 @@ TEST(Form_Wlasciwosci, Ustawienia)
     TForm_Wlasciwosci okno;
     okno.WczytajUstawienia(ini);
     EXPECT_EQ(okno.pos(), QPoint(120, 80));
+
+    // A window never shown keeps no place: the desktop places it.
+    QTemporaryDir inny;
+    TIniFile pusty(inny.filePath("t.ini"));
+    TForm_Wlasciwosci nowe;
+    nowe.WczytajUstawienia(pusty);
+    nowe.ZapiszUstawienia(pusty);
+    EXPECT_FALSE(pusty.ValueExists("TForm_Wlasciwosci", "OdLewej"));
+    EXPECT_TRUE(pusty.ValueExists("TForm_Wlasciwosci", "DefTab"));
     EXPECT_EQ(okno.findChild<QTabWidget*>("AdvOfficePager1")->currentIndex(), TForm_Wlasciwosci::zakKontur);
     EXPECT_EQ(okno.FrmKolorKontur()->Edytor().Strona(), TEdytorKoloru::stronaHSV);
 }

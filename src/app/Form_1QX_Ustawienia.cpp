@@ -13,6 +13,8 @@
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 #include "shared/ui/TDMUI.h"
+#include "styling/Form_Kolor.h"
+#include "styling/Form_Wlasciwosci.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,12 +67,16 @@ void TForm_1QX::LoadSettings()
     if (TDM* dm = DM())
         dm->LoadGridSettings(ini);
     frmWarstwy_->WczytajUstawienia(ini);
+    if (TForm_Kolor* kolor = Form_Kolor())
+        kolor->WczytajUstawienia(ini);
+    if (TForm_Wlasciwosci* wlasciwosci = Form_Wlasciwosci())
+        wlasciwosci->WczytajUstawienia(ini);
     formDrukuj_->LoadSettings(ini);
     formEksportPngJpg_->LoadSettings(ini);
-    // Still to come in this order as they come to exist: library frame,
-    // colour window, properties window and text object window go before the
-    // print window, the update window after the PNG/JPG export window. Last,
-    // the tool options go to the editor without rebuilding its snap points.
+    // Still to come in this order as they come to exist: the library frame
+    // before the colour window, the text object window after the properties
+    // window, the update window after the PNG/JPG export window. Last, the
+    // tool options go to the editor without rebuilding its snap points.
 }
 
 void TForm_1QX::SaveSettings()
@@ -98,6 +104,10 @@ void TForm_1QX::SaveSettings()
     if (TDM* dm = DM())
         dm->SaveGridSettings(ini);
     frmWarstwy_->ZapiszUstawienia(ini);
+    if (const TForm_Kolor* kolor = Form_Kolor())
+        kolor->ZapiszUstawienia(ini);
+    if (const TForm_Wlasciwosci* wlasciwosci = Form_Wlasciwosci())
+        wlasciwosci->ZapiszUstawienia(ini);
     formDrukuj_->SaveSettings(ini);
     formEksportPngJpg_->SaveSettings(ini);
     // Then the same windows in the same order as in LoadSettings.

@@ -3,17 +3,26 @@
 #include "app/Form_1QX.h"
 #include "app/PokazOstrzezenie.h"
 #include "shared/TDM.h"
+#include "styling/Form_Kolor.h"
+#include "styling/Form_Wlasciwosci.h"
 
 TModuly::TModuly(const QStringList& arguments)
     : form1QX_(std::make_unique<TForm_1QX>(arguments))
     , dm_(std::make_unique<TDM>(form1QX_->Foldery().Dane))
+    , formKolor_(std::make_unique<TForm_Kolor>())
+    , formWlasciwosci_(std::make_unique<TForm_Wlasciwosci>(form1QX_.get()))
 {
     ZainstalujPokazOstrzezenie();
+    form1QX_->UstawOknaStylu(formWlasciwosci_.get(), nullptr);
 }
 
 TModuly::~TModuly()
 {
-    // Windows go before the modules they use.
+    // Windows go before the modules they use; the editor first forgets the
+    // style windows it would hand its selection to.
+    form1QX_->UstawOknaStylu(nullptr, nullptr);
+    formWlasciwosci_.reset();
+    formKolor_.reset();
     form1QX_.reset();
     dm_.reset();
 }

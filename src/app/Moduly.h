@@ -9,6 +9,8 @@
 
 class TDM;
 class TForm_1QX;
+class TForm_Kolor;
+class TForm_Wlasciwosci;
 
 class TModuly {
 public:
@@ -27,4 +29,6 @@ private:
     // TFunCData) are static operations and need no instance here.
     std::unique_ptr<TForm_1QX> form1QX_;
     std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TForm_Kolor> formKolor_;
+    std::unique_ptr<TForm_Wlasciwosci> formWlasciwosci_;
 };

@@ -19,8 +19,6 @@ QString PodpowiedzPunktu(TGPPointF p)
 
 } // namespace
 
-float TStanProwadnicy::KatCtrl(float kat) { return float((int(std::lround(kat)) + 7) / 15 * 15); }
-
 void TStanProwadnicy::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     TSesjaEdycji& s = k.Sesja();
@@ -38,7 +36,7 @@ void TStanProwadnicy::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     if (Krok() == 2) {
         float kat = TFunMATH::DirectionAngle(TFunXML::ReadPoint(prowadnica, Schemat::Pos), p);
         if (z.Ctrl())
-            kat = KatCtrl(kat);
+            kat = float(TFunMATH::NajblizszyKrok15(kat));
         prowadnica.setAttribute(Schemat::Angle, TDMKodeki::FloatToStrFixed(kat, 2));
         Podpowiedz(k, QStringLiteral("Kąt linii pomocniczej: %1°,  <b>Ctrl</b> – co 15°")
                           .arg(TDMKodeki::FloatToStrFixed(kat, 2)));

@@ -1,6 +1,7 @@
 // The guide-line tool, driven through the frame.
 #include "PlotnoNarzedzi.h"
 #include "editor/StanProwadnicy.h"
+#include "geometry/FunMATH.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ TEST_F(Prowadnica, KrokiKataZCtrl)
 {
     for (const auto& [kat, ma] : { std::pair { 52.6f, 60.0f }, { 353.0f, 360.0f }, { 352.0f, 345.0f }, { 7.4f, 0.0f },
                                    { 7.5f, 15.0f }, { 0.0f, 0.0f } })
-        EXPECT_EQ(TStanProwadnicy::KatCtrl(kat), ma) << kat;
+        EXPECT_EQ(TFunMATH::NajblizszyKrok15(kat), ma) << kat;
 }
 
 TEST_F(Prowadnica, KlikniecieProwadnicyKopiujeJaAKopiaPodazaZaMysza)

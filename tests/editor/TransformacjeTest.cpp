@@ -65,9 +65,12 @@ TEST(Transformacje, KatObrotuWzgledemSrodka)
     };
     for (const Przypadek& p : { Przypadek { QPoint(100, 180), false, 90 }, Przypadek { QPoint(180, 100), false, 0 },
                                 Przypadek { QPoint(20, 100), false, 180 }, Przypadek { QPoint(100, 20), false, 270 },
-                                Przypadek { kierunek(52), false, 52 }, Przypadek { kierunek(52), true, 60 },
-                                Przypadek { kierunek(353), true, 360 }, Przypadek { kierunek(36), true, 30 },
-                                Przypadek { kierunek(90), true, 90 } })
+                                Przypadek { kierunek(52), false, 52 },
+                                // Ctrl gives the nearest 15° step, the same rule as the guide tool's
+                                // angle, so both tools agree on every direction.
+                                Przypadek { kierunek(52), true, 45 }, Przypadek { kierunek(53), true, 60 },
+                                Przypadek { kierunek(352), true, 345 }, Przypadek { kierunek(353), true, 360 },
+                                Przypadek { kierunek(36), true, 30 }, Przypadek { kierunek(90), true, 90 } })
         EXPECT_EQ(KatObrotu(c, p.mysz, p.ctrl), p.kat) << p.mysz.x() << "," << p.mysz.y() << " ctrl " << p.ctrl;
 }
 

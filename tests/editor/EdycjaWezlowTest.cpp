@@ -53,6 +53,20 @@ TEST(EdycjaWezlow, DwuklikWstawiaWezelNaTrafionejKrawedzi)
     }
 }
 
+TEST(EdycjaWezlow, DwuklikTuzZaNaroznikiemNieDublujeWezla)
+{
+    RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+        <Lines Id="k" Points="50;50,150;50,150;150" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        </Layer></Taktikon>)");
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    // On the widened outline around the corner, past the ends of both segments.
+    Dwuklik(r.ramka, QPoint(153, 47));
+    EXPECT_EQ(r.E("k").attribute("Points"), "50;50,150;50,150;150");
+    EXPECT_EQ(r.Zmiany(), 0);
+    EXPECT_TRUE(r.ramka.Sesja().EdycjaWezlow.Aktywna());
+}
+
 TEST(EdycjaWezlow, DwuklikObokKonturuKonczyEdycjeWezlow)
 {
     RamkaZRysunkiem r(kwadrat);

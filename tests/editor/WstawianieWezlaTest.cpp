@@ -52,6 +52,10 @@ TEST(WstawianieWezla, OdcinkiWstawiajaRzutKlikniecia)
         { "closing segment appends", trzy, true, { 52, 48 }, 3 },
         { "open: no closing segment", trzy, false, { 52, 48 }, std::nullopt },
         { "beyond the tolerance", trzy, false, { 50, 4 }, std::nullopt },
+        // Within the tolerance of the corner (100,0) but past the end of both
+        // segments meeting there: a node here would duplicate the corner.
+        { "just past a corner", trzy, false, { 102, -2 }, std::nullopt },
+        { "just before the first point", trzy, false, { -2, 1 }, std::nullopt },
     };
     for (const Przypadek& p : przypadki) {
         const auto w = WstawianieWezla::NaOdcinkach(p.punkty, p.zamkniety, p.klik, 3.0f);

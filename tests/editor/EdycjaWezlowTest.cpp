@@ -67,6 +67,22 @@ TEST(EdycjaWezlow, DwuklikTuzZaNaroznikiemNieDublujeWezla)
     EXPECT_TRUE(r.ramka.Sesja().EdycjaWezlow.Aktywna());
 }
 
+TEST(EdycjaWezlow, PrzerwanieWNarzedziuWyboruKonczyEdycjeWezlowIZapominaAktualny)
+{
+    RamkaZRysunkiem r(kwadrat);
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    ASSERT_TRUE(r.ramka.Zajety());
+    r.powiadomienia.clear();
+    r.ramka.Polecenie("PrzerwijRysowanie");
+    EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.Aktywna());
+    EXPECT_FALSE(r.ramka.Zajety());
+    EXPECT_TRUE(r.ramka.AktualnyElement().isNull());
+    EXPECT_TRUE(r.powiadomienia.contains("KomponentyOnOff")) << "the host re-enables its actions";
+    EXPECT_EQ(r.E("k").attribute("Points"), "50;50,150;50,150;150,50;150");
+    EXPECT_EQ(r.Zmiany(), 0);
+}
+
 TEST(EdycjaWezlow, DwuklikObokKonturuKonczyEdycjeWezlow)
 {
     RamkaZRysunkiem r(kwadrat);

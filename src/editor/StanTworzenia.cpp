@@ -30,9 +30,6 @@ void TStanTworzenia::Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     else if (z.Przycisk == Qt::LeftButton && krok_ < 3 && !k.Sesja().TworzonyElement.isNull()
              && Przeciagnieto(z, k))
         Klikniecie(z, k);
-    // The marker shows again with the next move.
-    if (k.Sesja().Przyciaganie.UkryjZnacznik())
-        k.Przerysuj();
 }
 
 void TStanTworzenia::Dwuklik(const TZdarzenieMyszy&, TKontekstEdytora& k)

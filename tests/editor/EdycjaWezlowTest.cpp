@@ -1,6 +1,7 @@
 // Node editing with the selection tool (node insertion on lines and
 // curves, the arc-height mode), and the scale-to click.
 #include "RamkaZRysunkiem.h"
+#include "editor/Kanal.h"
 #include "shared/GPSplajn.h"
 #include "shared/Punkty.h"
 
@@ -296,4 +297,50 @@ TEST(EdycjaWezlow, PodpowiedzWezlaZnikaZUsunietymWezlem)
     // Moving off every handle afterwards keeps it clear.
     Mysz(r.ramka, QEvent::MouseMove, QPoint(300, 250), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(r.podpowiedzi.last(), QString());
+}
+
+TEST(EdycjaWezlow, ZnacznikPrzyciaganiaZnikaPoPrzeciagnieciuWezlaIZTrybemWysokosci)
+{
+    // A point of another object near the dragged node and above the arc.
+    const QByteArray xml = R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+        <Lines Id="k" Points="50;50,150;50,150;150" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        <Arc Id="a" Points="50;250,250;250" HeightRatio="25.00" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        <Lines Id="p" Points="200;50,150;210" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        </Layer></Taktikon>)";
+    enum class Koniec { ZwolnienieWezla, KlikWTrybieWysokosci, EscapeWTrybieWysokosci };
+    for (const Koniec koniec : { Koniec::ZwolnienieWezla, Koniec::KlikWTrybieWysokosci, Koniec::EscapeWTrybieWysokosci }) {
+        SCOPED_TRACE(int(koniec));
+        RamkaZRysunkiem r(xml);
+        r.ramka.UstawOpcje(Kanal::SnapDoPunktow, true);
+        const TPrzyciaganie& przyciaganie = r.ramka.Sesja().Przyciaganie;
+        if (koniec == Koniec::ZwolnienieWezla) {
+            r.Zaznacz({ "k" });
+            r.ramka.Polecenie("EdycjaObiektu");
+            Mysz(r.ramka, QEvent::MouseMove, QPoint(150, 50), Qt::NoButton, Qt::NoButton);
+            Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(150, 50), Qt::LeftButton, Qt::LeftButton);
+            Mysz(r.ramka, QEvent::MouseMove, QPoint(197, 52), Qt::NoButton, Qt::LeftButton);
+            ASSERT_NE(przyciaganie.PunktPrzyciagniety(), nullptr) << "the node snapped onto (200, 50)";
+            Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(197, 52), Qt::LeftButton, Qt::NoButton);
+            EXPECT_EQ(TPunkty(r.E("k"), "Points").Get(1), (TGPPointF { 200, 50 }));
+        } else {
+            r.Zaznacz({ "a" });
+            r.ramka.Polecenie("EdycjaObiektu");
+            const QPoint szczyt = r.ramka.Sesja().Obszary.TrafionyKontur(r.E("a"), QPoint(150, 200))
+                                      ? QPoint(150, 200)
+                                      : QPoint(150, 300);
+            Mysz(r.ramka, QEvent::MouseMove, szczyt, Qt::NoButton, Qt::NoButton);
+            Dwuklik(r.ramka, szczyt);
+            ASSERT_TRUE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku());
+            Mysz(r.ramka, QEvent::MouseMove, QPoint(152, 208), Qt::NoButton, Qt::NoButton);
+            ASSERT_NE(przyciaganie.PunktPrzyciagniety(), nullptr) << "the height point snapped onto (150, 210)";
+            if (koniec == Koniec::KlikWTrybieWysokosci) {
+                Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(350, 280), Qt::LeftButton, Qt::LeftButton);
+                Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(350, 280), Qt::LeftButton, Qt::NoButton);
+            } else {
+                EXPECT_TRUE(r.ramka.KlawiszEsc());
+            }
+            EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku());
+        }
+        EXPECT_EQ(przyciaganie.PunktPrzyciagniety(), nullptr) << "no marker left where the snap was";
+    }
 }

@@ -70,6 +70,7 @@ void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
     ramka_ = QRect();
     pasmoA_.clear();
     zaznaczonePrzyStarcie_.reset();
+    k.Sesja().DodatkowePunkty.PunktOdniesienia.reset();
     k.Sesja().Przyciaganie.UkryjZnacznik();
     k.Przerysuj();
 }
@@ -85,9 +86,10 @@ void TStanWyboru::KrokPrzesuniecia(const TZdarzenieMyszy& z, TKontekstEdytora& k
         punktOdniesienia_ = TFunMATH::NearestPoint(s.Widok.EkranNaRysunek(z.Wcisniecie),
                                                    { o.X + o.Width / 2.0f, o.Y + o.Height / 2.0f },
                                                    s.Zaznaczenie.Lista());
-        TDodatkowePunkty dodatkowe;
-        dodatkowe.PunktOdniesienia = punktOdniesienia_;
-        s.Przyciaganie.BudujPunktyPrzyciagania(s.Korzen, dodatkowe);
+        // Kept with the session, so every rebuild during the drag (a zoom
+        // included) still offers the way back to the start.
+        s.DodatkowePunkty.PunktOdniesienia = punktOdniesienia_;
+        s.BudujPunktyPrzyciagania();
         ZbudujObrazy(k);
     }
     const Transformacje::TPrzesuniecieRuchu p =

@@ -201,6 +201,23 @@ TEST_F(Wybor, ZmianaPowiekszeniaPodczasPrzesuwaniaOdrysowujePodgladDlaNowegoWido
     EXPECT_EQ(Punkty("A")[0], (TGPPointF { 40, 40 }));
 }
 
+TEST_F(Wybor, PunktOdniesieniaZostajeKandydatemPoZmianiePowiekszeniaPodczasPrzesuwania)
+{
+    Klik({ 50, 25 });
+    Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
+    Mysz(QEvent::MouseMove, { 90, 65 }, Qt::NoButton, Qt::LeftButton);
+    ramka.Powieksz(QPoint(0, 0), 1, true); // zoom 2: the candidates are rebuilt
+    // (4, 2) pixels from the press are (2, 1) units at zoom 2: within the
+    // snap radius of the reference point, the centre (50, 25) of A.
+    Mysz(QEvent::MouseMove, { 54, 27 }, Qt::NoButton, Qt::LeftButton);
+    Mysz(QEvent::MouseButtonRelease, { 54, 27 }, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Punkty("A"), (TVGPointF { { 0, 0 }, { 100, 0 }, { 100, 50 }, { 0, 50 } })) << "snapped back";
+    EXPECT_EQ(Zmiany(), 0);
+    // Once the move is over the point is no candidate any more.
+    ramka.Polecenie("BudujPunktyPrzyciagania");
+    EXPECT_TRUE(ramka.Sesja().Przyciaganie.PunktyPrzyciagania().empty());
+}
+
 TEST_F(Wybor, PrzesuniecieZCtrlZachowujeX)
 {
     Klik({ 50, 25 });

@@ -89,6 +89,9 @@ void TStanTworzenia::ZakonczTworzenie(TKontekstEdytora& k)
     s.Zaznaczenie.Wyczysc();
     k.ZmianaZaznaczenia(true);
     s.BudujPunktyPrzyciagania();
+    // The hint of the finished shape is over; the next move shows the
+    // first step's, if the tool has one.
+    k.Powiadom(Kanal::StatusBarSMS, QString());
     s.Zmiany.Zmieniono();
 }
 

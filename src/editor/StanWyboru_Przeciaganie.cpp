@@ -62,6 +62,10 @@ void TStanWyboru::ZmianaWidoku(TKontekstEdytora& k)
 
 void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
 {
+    // Every drag showed its hint; it is over, so the grips and objects
+    // hovered next do not show it.
+    if (tryb_ != TTryb::Spoczynek)
+        Podpowiedz(QString(), k);
     tryb_ = TTryb::Spoczynek;
     uchwytPrzeciagany_ = -1;
     katObrotu_ = -1;

@@ -344,3 +344,29 @@ TEST(EdycjaWezlow, ZnacznikPrzyciaganiaZnikaPoPrzeciagnieciuWezlaIZTrybemWysokos
         EXPECT_EQ(przyciaganie.PunktPrzyciagniety(), nullptr) << "no marker left where the snap was";
     }
 }
+
+TEST(EdycjaWezlow, PodpowiedziNajechaniaPrzeciaganiaIRamkiWezlow)
+{
+    const QString najechanie = "<b>Shift + Click</b> – Zaznaczanie/Odznaczanie węzła";
+    RamkaZRysunkiem r(kwadrat);
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(150, 50), Qt::NoButton, Qt::NoButton);
+    ASSERT_FALSE(r.podpowiedzi.isEmpty());
+    EXPECT_EQ(r.podpowiedzi.last(), najechanie);
+    Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(150, 50), Qt::LeftButton, Qt::LeftButton);
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(180, 50), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(r.podpowiedzi.last(), "<b>Przesunięcie węzła</b>: 30.00 × 0.00,  <b>Ctrl</b> – poziomo/pionowo,  "
+                                    "<b>Alt</b> – bez przyciągania");
+    Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(180, 50), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), najechanie) << "the dragged node is still under the mouse";
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(300, 250), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), QString());
+    r.podpowiedzi.clear();
+    Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(300, 250), Qt::LeftButton, Qt::LeftButton);
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(20, 20), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(r.podpowiedzi, QStringList { "<b>Wybór węzłów obiektu</b> ramką zaznaczania. <b>Shift</b> - dodawanie "
+                                           "węzłów" });
+    Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), QString()) << "the band is over";
+}

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using taktikon::test::rysunek;
@@ -88,6 +90,15 @@ protected:
     }
     TStanWyboru& Stan() { return dynamic_cast<TStanWyboru&>(ramka.Narzedzia().Stan()); }
     int Zmiany() const { return int(nazwy.count("ZmianyNaTRUE")); }
+    // The status-bar hints sent, in order.
+    QStringList Podpowiedzi() const
+    {
+        QStringList p;
+        for (qsizetype i = 0; i < nazwy.size(); ++i)
+            if (nazwy[i] == "StatusBarSMS")
+                p << parametry[i];
+        return p;
+    }
 
     QDomDocument dokument;
     TFrmEdytor ramka;
@@ -254,6 +265,49 @@ TEST_F(Wybor, UchwytObrotuObracaODziewiecdziesiatSpodSrodka)
     EXPECT_NEAR(p[0].Y, -25.0f, 0.6f);
     EXPECT_NEAR(p[2].X, 25.0f, 0.6f);
     EXPECT_NEAR(p[2].Y, 75.0f, 0.6f);
+}
+
+TEST_F(Wybor, PodpowiedzPrzeciagniecaZnikaZJegoKoncem)
+{
+    const auto obrot = [this] {
+        Klik({ 50, 25 });
+        Maluj();
+        const TGrip g = ramka.Sesja().Uchwyty[GripRotation];
+        Mysz(QEvent::MouseMove, { g.X, g.Y }, Qt::NoButton, Qt::NoButton);
+        const QRect e = ramka.Sesja().EkranZaznaczenia;
+        const QPoint srodek(e.x() + e.width() / 2, e.y() + e.height() / 2);
+        Przeciagnij({ g.X, g.Y }, { QPoint(g.X, g.Y + prog + 1), srodek + QPoint(0, 100) });
+    };
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przeciagnij;
+        QString podpowiedz; // shown during the drag
+    };
+    const Przypadek przypadki[] = {
+        { "rubber band", [this] { Przeciagnij({ -10, -10 }, { QPoint(50, 50), QPoint(250, 60) }); },
+          "<b>Wybór obiektów</b> ramką zaznaczania. <b>W lewo</b> - fragmenty obiektów, <b>W prawo</b> - całe "
+          "obiekty" },
+        { "move", [this] { Przeciagnij({ 50, 25 }, { QPoint(50 + prog + 1, 25), QPoint(80, 45) }); },
+          "<b>Przesunięcie obiektu</b>: 30.00 × 20.00,  <b>Ctrl</b> – poziomo/pionowo,  <b>Alt</b> – bez "
+          "przyciągania" },
+        { "rotation", obrot, "<b>Obrót</b>: 90°,  <b>Ctrl</b> – co 15°" },
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SetUp();
+        nazwy.clear();
+        parametry.clear();
+        p.przeciagnij();
+        ASSERT_TRUE(Podpowiedzi().contains(p.podpowiedz)) << Podpowiedzi().join(" | ").toStdString();
+        EXPECT_EQ(Podpowiedzi().last(), QString()) << "the drag is over";
+        // Hovering a grip afterwards shows no stale hint.
+        Klik({ 250, 25 });
+        Maluj();
+        const TGrip g = ramka.Sesja().Uchwyty[GripRotation];
+        Mysz(QEvent::MouseMove, { g.X, g.Y }, Qt::NoButton, Qt::NoButton);
+        ASSERT_EQ(Stan().IndeksUchwytu(), GripRotation);
+        EXPECT_EQ(Podpowiedzi().last(), QString());
+    }
 }
 
 TEST_F(Wybor, UchwytPrawejKrawedziSkalujeSzerokosc)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,13 @@ TEST(EdycjaWezlow, WysokoscLukuIdzieZaMyszaZCtrlCo5Procent)
         RuchNadCieciwa(r, p.odleglosc, p.ctrl ? Qt::ControlModifier : Qt::NoModifier);
         const QString zapisana = r.E("a").attribute("HeightRatio");
         EXPECT_FLOAT_EQ(std::abs(zapisana.toFloat()), p.wysokosc) << p.odleglosc << (p.ctrl ? " with Ctrl" : "");
+        // The top follows the mouse to its side of the chord.
+        EXPECT_TRUE(r.ramka.Sesja().Obszary.TrafionyKontur(r.E("a"), QPoint(150, 150 - p.odleglosc)))
+            << p.odleglosc;
+        if (p.odleglosc > 10) {
+            EXPECT_FALSE(r.ramka.Sesja().Obszary.TrafionyKontur(r.E("a"), QPoint(150, 150 + p.odleglosc)))
+                << p.odleglosc;
+        }
         EXPECT_EQ(zapisana.section('.', 1).size(), 2) << "two decimals: " << zapisana.toStdString();
         EXPECT_EQ(r.Zmiany(), 0) << "the height follows the mouse without a snapshot per move";
         EXPECT_TRUE(r.powiadomienia.contains("StatusBarSMS"));
@@ -369,4 +377,58 @@ TEST(EdycjaWezlow, PodpowiedziNajechaniaPrzeciaganiaIRamkiWezlow)
                                            "węzłów" });
     Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(r.podpowiedzi.last(), QString()) << "the band is over";
+}
+
+TEST(EdycjaWezlow, RamkaWezlowZShiftemDodajeBezShiftaZastepuje)
+{
+    struct Przypadek {
+        bool shift;
+        std::vector<bool> zaznaczone; // per node after the band
+    };
+    // Node 0 selected first, then a band around nodes 1 and 2 (the right side).
+    for (const Przypadek& p : { Przypadek { true, { true, true, true, false } },
+                                Przypadek { false, { false, true, true, false } } }) {
+        SCOPED_TRACE(p.shift ? "Shift" : "no Shift");
+        RamkaZRysunkiem r(kwadrat);
+        r.Zaznacz({ "k" });
+        r.ramka.Polecenie("EdycjaObiektu");
+        Mysz(r.ramka, QEvent::MouseMove, QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+        Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+        Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+        Mysz(r.ramka, QEvent::MouseMove, QPoint(250, 20), Qt::NoButton, Qt::NoButton);
+        const Qt::KeyboardModifiers m = p.shift ? Qt::ShiftModifier : Qt::NoModifier;
+        Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(250, 20), Qt::LeftButton, Qt::LeftButton, m);
+        Mysz(r.ramka, QEvent::MouseMove, QPoint(120, 180), Qt::NoButton, Qt::LeftButton, m);
+        Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(120, 180), Qt::LeftButton, Qt::NoButton, m);
+        QCoreApplication::processEvents();
+        const TEdycjaWezlow& w = r.ramka.Sesja().EdycjaWezlow;
+        ASSERT_TRUE(w.Aktywna());
+        ASSERT_EQ(w.Wezly.size(), p.zaznaczone.size());
+        for (size_t i = 0; i < p.zaznaczone.size(); ++i)
+            EXPECT_EQ(bool(w.Wezly[i].Selected), p.zaznaczone[i]) << "node " << i;
+        EXPECT_TRUE(r.powiadomienia.contains("KomponentyOnOff"));
+    }
+}
+
+TEST(EdycjaWezlow, PraweKlikniecieNadWezlemProsiOMenuWezla)
+{
+    struct Przypadek {
+        QPoint klik;
+        const char* menu;
+    };
+    // On a handle, and on the outline away from every handle.
+    for (const Przypadek& p : { Przypadek { { 150, 50 }, "PokazPopmenuWezel" },
+                                Przypadek { { 100, 50 }, "PokazPopmenuEdytora" } }) {
+        RamkaZRysunkiem r(kwadrat);
+        r.Zaznacz({ "k" });
+        r.ramka.Polecenie("EdycjaObiektu");
+        Mysz(r.ramka, QEvent::MouseMove, p.klik, Qt::NoButton, Qt::NoButton);
+        r.powiadomienia.clear();
+        Mysz(r.ramka, QEvent::MouseButtonPress, p.klik, Qt::RightButton, Qt::RightButton);
+        Mysz(r.ramka, QEvent::MouseButtonRelease, p.klik, Qt::RightButton, Qt::NoButton);
+        ASSERT_FALSE(r.powiadomienia.isEmpty());
+        EXPECT_EQ(r.powiadomienia.last(), p.menu) << p.klik.x() << "," << p.klik.y();
+        EXPECT_FALSE(r.powiadomienia.contains(QString(p.menu) == "PokazPopmenuWezel" ? "PokazPopmenuEdytora"
+                                                                                      : "PokazPopmenuWezel"));
+    }
 }

@@ -310,6 +310,49 @@ TEST_F(Wybor, PodpowiedzPrzeciagniecaZnikaZJegoKoncem)
     }
 }
 
+TEST_F(Wybor, AltWylaczaPrzyciaganiePodczasPrzesuwania)
+{
+    for (const bool alt : { false, true }) {
+        SCOPED_TRACE(alt ? "Alt" : "no Alt");
+        SetUp();
+        ramka.UstawOpcje("SnapDoPunktow", true);
+        // A's top-right corner (100, 0) dragged to 3 units short of B's
+        // top-left corner (200, 0).
+        Przeciagnij({ 97, 2 }, { QPoint(97 + prog + 1, 2), QPoint(194, 5) },
+                    alt ? Qt::AltModifier : Qt::NoModifier);
+        const TVGPointF a = Punkty("A");
+        ASSERT_EQ(a.size(), 4u);
+        if (alt)
+            EXPECT_EQ(a[1], (TGPPointF { 197, 3 })) << "moved by the mouse alone";
+        else
+            EXPECT_EQ(a[1], (TGPPointF { 200, 0 })) << "snapped onto B's corner";
+    }
+}
+
+TEST_F(Wybor, JedenTekstSkalowanySzerokosciaZachowujeProporcje)
+{
+    dokument = rysunek(R"(<Taktikon LastId="9"><Guides/><Layer Id="L1" Visible="1">
+        <Text Id="T" Pos="100;100" Rotare="0" Text="Napis" Font="Name=DejaVu Sans;Size=40.00;Style=0"
+              Color="000000FF" Align="0" Fill="FFFFFF00" Pen="Color=00000000;Width=0" Padding="2.0"/>
+        </Layer></Taktikon>)");
+    ramka.PodlaczDokument(&dokument, nullptr, false);
+    ramka.UstawWarstwe(dokument.documentElement().firstChildElement("Layer"));
+    TFunXML::RenumberXIndex(dokument.documentElement());
+    ramka.UstawZaznaczenie({ W("T") }, W("T"));
+    Maluj();
+    const TGPRectF o = ramka.Sesja().ProstokatZaznaczenia;
+    ASSERT_GT(o.Width, 0.0f);
+    const TGrip prawy = ramka.Sesja().Uchwyty[GripRight];
+    Mysz(QEvent::MouseMove, { prawy.X, prawy.Y }, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(Stan().IndeksUchwytu(), GripRight);
+    // The width grip without Ctrl: a shape would only widen.
+    Przeciagnij({ prawy.X, prawy.Y }, { QPoint(prawy.X + prog + 1, prawy.Y), QPoint(prawy.X + 60, prawy.Y) });
+    const float sx = (float(prawy.X + 60) - o.X) / o.Width;
+    ASSERT_GT(sx, 1.2f);
+    // Both factors equal sx, so the mean (the font's factor) is sx too.
+    EXPECT_NEAR(TFunXML::ReadFont(W("T"), "Font").Size, 40.0f * sx, 0.02f * 40.0f * sx);
+}
+
 TEST_F(Wybor, UchwytPrawejKrawedziSkalujeSzerokosc)
 {
     Klik({ 50, 25 });

@@ -182,6 +182,28 @@ TEST_F(TransformacjeElementow, TekstSkalujeCzcionkeIMarginesSrednimWspolczynniki
     EXPECT_EQ(TFunXML::ReadPen(Wezel("Tekst"), "Pen").Width, 2.0f);
 }
 
+TEST_F(TransformacjeElementow, CzcionkaOdbitegoTekstuBierzeModulIConajmniejDziesiataCzesc)
+{
+    struct Przypadek {
+        const char* opis;
+        TGPRectF cel;
+        float rozmiar;
+    };
+    const TGPRectF o { 0.0f, 0.0f, 100.0f, 50.0f };
+    const Przypadek przypadki[] = {
+        { "mirrored both ways, mean -1.5", { 0.0f, 0.0f, -200.0f, -50.0f }, 150.0f },
+        { "mirrored across, mean -0.5", { 0.0f, 0.0f, -150.0f, 25.0f }, 50.0f },
+        { "shrunk to almost nothing", { 0.0f, 0.0f, 0.01f, 0.005f }, 0.1f },
+        { "mirrored and shrunk", { 0.0f, 0.0f, -0.01f, -0.005f }, 0.1f },
+    };
+    for (const Przypadek& p : przypadki) {
+        QDomElement tekst = Wezel("Tekst").toElement();
+        tekst.setAttribute("Font", "Name=Verdana;Size=100.00;Style=0");
+        TTransformacjeElementow::Skaluj({ tekst }, o, Skala(o, p.cel), false);
+        EXPECT_FLOAT_EQ(TFunXML::ReadFont(tekst, "Font").Size, p.rozmiar) << p.opis;
+    }
+}
+
 TEST_F(TransformacjeElementow, GrubosciPiorZmieniajaSieTylkoZeSkalowaniemObrysu)
 {
     const TGPRectF o { 0.0f, 0.0f, 100.0f, 100.0f };

@@ -51,7 +51,7 @@ struct Stanowisko {
     {
         if (rodzaj == 0) {
             const TGPRect b = TFunGDI::NodeBounds(dokument.documentElement());
-            widok.Dopasuj({ float(b.X), float(b.Y), float(b.Width), float(b.Height) }, 1.2f);
+            widok.Dopasuj(TGPRectF { float(b.X), float(b.Y), float(b.Width), float(b.Height) }, 1.2f);
             return;
         }
         const float skala = rodzaj == 1 ? 0.2f : 1.0f;

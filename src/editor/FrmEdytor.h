@@ -194,7 +194,7 @@ private:
     void TimerOnResize_OnTimer();
     void UtworzRastry();
     void ObliczGranice();
-    TGPRectF GraniceDopasowania(bool tylkoZaznaczenie) const;
+    TWidok::TGranice GraniceDopasowania(bool tylkoZaznaczenie) const;
 
     void RysujPasmoAktywne(TGPGraphics& g);
     TZdarzenieMyszy Zdarzenie(QPoint poz, Qt::MouseButton przycisk, Qt::MouseButtons przyciski,

@@ -96,11 +96,14 @@ void TFrmEdytor::mouseReleaseEvent(QMouseEvent* event)
     if (TPrzesuwanieWidoku::PrzyciskPrzesuwania(event->button())
         && (przesuwanie_.Zwolnienie() || event->button() == Qt::MiddleButton)) {
         UstawKursor(maszyna_.Stan().Kursor());
-        return;
+    } else {
+        const TZdarzenieMyszy z =
+            ZdarzenieNarzedzia(mysz_.Zwolnienie, event->button(), event->buttons(), event->modifiers());
+        maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Zwolnienie(z, *this); });
     }
-    const TZdarzenieMyszy z =
-        ZdarzenieNarzedzia(mysz_.Zwolnienie, event->button(), event->buttons(), event->modifiers());
-    maszyna_.Obsluz([&](TStanNarzedzia& stan) { stan.Zwolnienie(z, *this); });
+    // Whatever the release ended, the marker shows again with the next move.
+    if (sesja_.Przyciaganie.UkryjZnacznik())
+        update();
 }
 
 void TFrmEdytor::mouseDoubleClickEvent(QMouseEvent* event)

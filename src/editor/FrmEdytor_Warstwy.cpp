@@ -22,6 +22,13 @@ void TFrmEdytor::PrzerwijRysowanie()
         stan.Przerwij(*this);
         if (stan.Zajety())
             maszyna_.ZmienStan(nullptr);
+        // Whatever the tool, an abort also leaves node editing and forgets
+        // the current element, so nothing stays busy or picked for an edit.
+        const bool wezly = sesja_.ZakonczEdycjeWezlow();
+        const bool aktualny = !sesja_.AktualnyElement.isNull();
+        sesja_.AktualnyElement = QDomNode();
+        if (wezly || aktualny)
+            ZmianaZaznaczenia(true);
     });
 }
 

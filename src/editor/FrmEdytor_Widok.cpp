@@ -6,36 +6,30 @@
 
 #include <QResizeEvent>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
-TGPRectF Suma(const TGPRectF& a, const TGPRectF& b)
+TWidok::TGranice Rzeczywiste(const std::optional<TGPRect>& r)
 {
-    if (a.Width <= 0 || a.Height <= 0)
-        return b;
-    const float lewa = std::min(a.X, b.X);
-    const float gora = std::min(a.Y, b.Y);
-    const float prawa = std::max(a.X + a.Width, b.X + b.Width);
-    const float dol = std::max(a.Y + a.Height, b.Y + b.Height);
-    return { lewa, gora, prawa - lewa, dol - gora };
+    if (!r)
+        return std::nullopt;
+    return TGPRectF { float(r->X), float(r->Y), float(r->Width), float(r->Height) };
 }
-
-TGPRectF Rzeczywisty(const TGPRect& r) { return { float(r.X), float(r.Y), float(r.Width), float(r.Height) }; }
 
 } // namespace
 
-TGPRectF TFrmEdytor::GraniceDopasowania(bool tylkoZaznaczenie) const
+TWidok::TGranice TFrmEdytor::GraniceDopasowania(bool tylkoZaznaczenie) const
 {
-    TGPRectF granice;
+    TWidok::TGranice granice;
     if (tylkoZaznaczenie) {
         if (!sesja_.Zaznaczenie.Pusta())
-            granice = Rzeczywisty(TFunGDI::NodeBounds(sesja_.Zaznaczenie.Lista()));
+            granice = Rzeczywiste(TFunGDI::NodeBoundsIfAny(sesja_.Zaznaczenie.Lista()));
     } else {
-        granice = Rzeczywisty(TFunGDI::NodeBounds(sesja_.Korzen));
+        granice = Rzeczywiste(TFunGDI::NodeBoundsIfAny(sesja_.Korzen));
     }
     if (mapa_.Rysowana())
-        granice = Suma(granice, mapa_.Prostokat());
+        granice = TWidok::Suma(granice, mapa_.Prostokat());
     return granice;
 }
 

@@ -91,10 +91,16 @@ bool TRozszerzenieWezlow::Najechanie(const TZdarzenieMyszy& z, TKontekstEdytora&
     if (w.UstawGoracy(i)) {
         k.Przerysuj();
         s_.Powiadom(Kanal::KomponentyOnOff);
-        s_.Powiadom(Kanal::StatusBarSMS,
-                    i >= 0 ? QStringLiteral("<b>Shift + Click</b> – Zaznaczanie/Odznaczanie węzła") : QString());
+        PodpowiedzWezla();
     }
     return true;
+}
+
+void TRozszerzenieWezlow::PodpowiedzWezla()
+{
+    s_.Powiadom(Kanal::StatusBarSMS, s_.EdycjaWezlow.IndeksWezla >= 0
+                                         ? QStringLiteral("<b>Shift + Click</b> – Zaznaczanie/Odznaczanie węzła")
+                                         : QString());
 }
 
 bool TRozszerzenieWezlow::Przeciaganie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
@@ -146,6 +152,8 @@ bool TRozszerzenieWezlow::Zwolnienie(const TZdarzenieMyszy&, TKontekstEdytora& k
     s_.ObliczGranice();
     s_.Zmiany.Zmieniono();
     s_.BudujListeObszarow();
+    // The drag's hint gives way to the hover's of the node still under the mouse.
+    PodpowiedzWezla();
     k.Przerysuj();
     return true;
 }

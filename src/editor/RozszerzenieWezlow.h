@@ -39,6 +39,8 @@ public:
     void RozbrojSkalujDo(TKontekstEdytora& k) override;
 
 private:
+    // The hover's hint for the node under the mouse, or none.
+    void PodpowiedzWezla();
     void DwuklikWezlow(const TZdarzenieMyszy& z);
     // A move in the arc-height mode: the height follows the snapped mouse.
     void WysokoscLuku(const TZdarzenieMyszy& z, TKontekstEdytora& k);

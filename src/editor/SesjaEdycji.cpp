@@ -83,6 +83,7 @@ bool TSesjaEdycji::ZakonczTrybWysokosciLuku()
     Obszary.GenerujAktualne();
     ObliczGranice();
     Powiadom(Kanal::StatusBarSMS); // the height hint is over
+    Przyciaganie.UkryjZnacznik();   // the caller repaints
     return true;
 }
 

@@ -17,9 +17,12 @@ QString PodpowiedzPunktu(TGPPointF p)
         .arg(TDMKodeki::PointFToStrPrec(p.X, p.Y, QStringLiteral(" ; "), 2));
 }
 
-} // namespace
+QString PodpowiedzKata(float kat)
+{
+    return QStringLiteral("Kąt linii pomocniczej: %1°,  <b>Ctrl</b> – co 15°").arg(TDMKodeki::FloatToStrFixed(kat, 2));
+}
 
-float TStanProwadnicy::KatCtrl(float kat) { return float((int(std::lround(kat)) + 7) / 15 * 15); }
+} // namespace
 
 void TStanProwadnicy::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
@@ -38,10 +41,9 @@ void TStanProwadnicy::Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     if (Krok() == 2) {
         float kat = TFunMATH::DirectionAngle(TFunXML::ReadPoint(prowadnica, Schemat::Pos), p);
         if (z.Ctrl())
-            kat = KatCtrl(kat);
+            kat = float(TFunMATH::NajblizszyKrok15(kat));
         prowadnica.setAttribute(Schemat::Angle, TDMKodeki::FloatToStrFixed(kat, 2));
-        Podpowiedz(k, QStringLiteral("Kąt linii pomocniczej: %1°,  <b>Ctrl</b> – co 15°")
-                          .arg(TDMKodeki::FloatToStrFixed(kat, 2)));
+        Podpowiedz(k, PodpowiedzKata(kat));
     } else {
         TFunXML::WritePoint(prowadnica, Schemat::Pos, p);
         Podpowiedz(k, PodpowiedzPunktu(p));
@@ -53,7 +55,9 @@ void TStanProwadnicy::Klikniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
 {
     TSesjaEdycji& s = k.Sesja();
     if (Krok() == 2) {
+        // The angle is set: from now on the guide follows the mouse.
         UstawKrok(3);
+        Podpowiedz(k, PodpowiedzPunktu(z.Przyciagniety));
         return;
     }
     if (Krok() == 3) {
@@ -76,4 +80,6 @@ void TStanProwadnicy::Klikniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     s.TworzonyElement = s.AktualnyElement = nowa;
     k.Przerysuj();
     UstawKrok(pod.isNull() ? 2 : 3);
+    // The next step's hint at once, not only after the next move.
+    Podpowiedz(k, pod.isNull() ? PodpowiedzKata(kat) : PodpowiedzPunktu(z.Przyciagniety));
 }

@@ -9,9 +9,6 @@
 
 class TStanProwadnicy : public TStanTworzenia {
 public:
-    // The angle in 15-degree steps: ((round(kat) + 7) div 15) * 15.
-    static float KatCtrl(float kat);
-
     void Ruch(const TZdarzenieMyszy& z, TKontekstEdytora& k) override;
 
 protected:

@@ -30,9 +30,6 @@ void TStanTworzenia::Zwolnienie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     else if (z.Przycisk == Qt::LeftButton && krok_ < 3 && !k.Sesja().TworzonyElement.isNull()
              && Przeciagnieto(z, k))
         Klikniecie(z, k);
-    // The marker shows again with the next move.
-    if (k.Sesja().Przyciaganie.UkryjZnacznik())
-        k.Przerysuj();
 }
 
 void TStanTworzenia::Dwuklik(const TZdarzenieMyszy&, TKontekstEdytora& k)
@@ -92,6 +89,9 @@ void TStanTworzenia::ZakonczTworzenie(TKontekstEdytora& k)
     s.Zaznaczenie.Wyczysc();
     k.ZmianaZaznaczenia(true);
     s.BudujPunktyPrzyciagania();
+    // The hint of the finished shape is over; the next move shows the
+    // first step's, if the tool has one.
+    k.Powiadom(Kanal::StatusBarSMS, QString());
     s.Zmiany.Zmieniono();
 }
 

@@ -62,6 +62,10 @@ void TStanWyboru::ZmianaWidoku(TKontekstEdytora& k)
 
 void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
 {
+    // Every drag showed its hint; it is over, so the grips and objects
+    // hovered next do not show it.
+    if (tryb_ != TTryb::Spoczynek)
+        Podpowiedz(QString(), k);
     tryb_ = TTryb::Spoczynek;
     uchwytPrzeciagany_ = -1;
     katObrotu_ = -1;
@@ -70,6 +74,7 @@ void TStanWyboru::KoniecPrzeciagania(TKontekstEdytora& k)
     ramka_ = QRect();
     pasmoA_.clear();
     zaznaczonePrzyStarcie_.reset();
+    k.Sesja().DodatkowePunkty.PunktOdniesienia.reset();
     k.Sesja().Przyciaganie.UkryjZnacznik();
     k.Przerysuj();
 }
@@ -85,9 +90,10 @@ void TStanWyboru::KrokPrzesuniecia(const TZdarzenieMyszy& z, TKontekstEdytora& k
         punktOdniesienia_ = TFunMATH::NearestPoint(s.Widok.EkranNaRysunek(z.Wcisniecie),
                                                    { o.X + o.Width / 2.0f, o.Y + o.Height / 2.0f },
                                                    s.Zaznaczenie.Lista());
-        TDodatkowePunkty dodatkowe;
-        dodatkowe.PunktOdniesienia = punktOdniesienia_;
-        s.Przyciaganie.BudujPunktyPrzyciagania(s.Korzen, dodatkowe);
+        // Kept with the session, so every rebuild during the drag (a zoom
+        // included) still offers the way back to the start.
+        s.DodatkowePunkty.PunktOdniesienia = punktOdniesienia_;
+        s.BudujPunktyPrzyciagania();
         ZbudujObrazy(k);
     }
     const Transformacje::TPrzesuniecieRuchu p =

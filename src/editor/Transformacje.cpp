@@ -116,11 +116,7 @@ int KatObrotu(QPoint srodek, QPoint mysz, bool ctrl)
         return 0;
     const float kierunek = TFunMATH::DirectionAngle({ float(srodek.x()), float(srodek.y()) },
                                                     { float(mysz.x()), float(mysz.y()) });
-    int kat = int(std::lround(kierunek));
-    if (ctrl)
-        // Half a step and one degree up, so 52 goes to 60 and 353 to 360.
-        kat = ((kat + KrokObrotu / 2 + 1) / KrokObrotu) * KrokObrotu;
-    return kat;
+    return ctrl ? TFunMATH::NajblizszyKrok15(kierunek) : int(std::lround(kierunek));
 }
 
 bool UchwytLewy(int g) { return g == GripTopLeft || g == GripBottomLeft || g == GripLeft; }

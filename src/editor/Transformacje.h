@@ -12,9 +12,6 @@
 
 namespace Transformacje {
 
-// Ctrl steps of the rotation, degrees.
-constexpr int KrokObrotu = 15;
-
 struct TPrzesuniecieRuchu {
     float Dx = 0.0f;
     float Dy = 0.0f;

@@ -59,17 +59,37 @@ void TWidok::Powieksz(QPoint kotwica, int kierunek, bool szybko)
                            Zaokraglij(kotwica.y() - (kotwica.y() - przesuniecie_.y()) * r));
 }
 
-void TWidok::Dopasuj(const TGPRectF& granice, float margines)
+bool TWidok::Puste(const TGranice& granice) { return !granice || granice->Width < 0 || granice->Height < 0; }
+
+TWidok::TGranice TWidok::Suma(const TGranice& a, const TGranice& b)
 {
-    if (granice.Width <= 0 || granice.Height <= 0 || margines <= 0 || rozmiar_.isEmpty()) {
+    if (Puste(a))
+        return Puste(b) ? std::nullopt : b;
+    if (Puste(b))
+        return a;
+    const float lewa = std::min(a->X, b->X);
+    const float gora = std::min(a->Y, b->Y);
+    const float prawa = std::max(a->X + a->Width, b->X + b->Width);
+    const float dol = std::max(a->Y + a->Height, b->Y + b->Height);
+    return TGPRectF { lewa, gora, prawa - lewa, dol - gora };
+}
+
+void TWidok::Dopasuj(const TGranice& granice, float margines)
+{
+    if (Puste(granice) || margines <= 0 || rozmiar_.isEmpty()) {
         ZresetujWidok();
         return;
     }
     const double w = rozmiar_.width();
     const double h = rozmiar_.height();
-    double skala = std::min(w / (double(granice.Width) * margines), h / (double(granice.Height) * margines));
-    skala = std::clamp(skala, double(SkalaMinimalna), double(SkalaDopasowaniaMaksymalna));
+    // A side of 0 leaves the other side (or the cap) to decide.
+    double skala = SkalaDopasowaniaMaksymalna;
+    if (granice->Width > 0)
+        skala = std::min(skala, w / (double(granice->Width) * margines));
+    if (granice->Height > 0)
+        skala = std::min(skala, h / (double(granice->Height) * margines));
+    skala = std::max(skala, double(SkalaMinimalna));
     skala_ = float(skala);
-    przesuniecie_ = QPoint(Zaokraglij((w - granice.Width * skala) / 2 - skala * granice.X),
-                           Zaokraglij((h - granice.Height * skala) / 2 - skala * granice.Y));
+    przesuniecie_ = QPoint(Zaokraglij((w - granice->Width * skala) / 2 - skala * granice->X),
+                           Zaokraglij((h - granice->Height * skala) / 2 - skala * granice->Y));
 }

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QTransform>
 
+#include <optional>
+
 class TWidok {
 public:
     static constexpr float SkalaPoczatkowa = 0.2f;
@@ -38,9 +40,18 @@ public:
     // Zooms about the screen point kotwica, which keeps the drawing point
     // under it. kierunek > 0 zooms in; szybko doubles or halves.
     void Powieksz(QPoint kotwica, int kierunek, bool szybko);
-    // Centres the drawing rectangle granice in the canvas with the margin
-    // factor; an empty rectangle resets the view instead.
-    void Dopasuj(const TGPRectF& granice, float margines);
+    // Bounds of what is shown, in drawing units. The one rule for them:
+    // none, or a negative side, is nothing; a side of 0 is a flat drawing
+    // (a horizontal or vertical line, a lone point), shown like any other.
+    using TGranice = std::optional<TGPRectF>;
+    static bool Puste(const TGranice& granice);
+    // The smallest rectangle holding both; nothing adds nothing.
+    static TGranice Suma(const TGranice& a, const TGranice& b);
+
+    // Centres granice in the canvas with the margin factor, zooming in no
+    // further than SkalaDopasowaniaMaksymalna (all a lone point gets);
+    // empty bounds reset the view instead.
+    void Dopasuj(const TGranice& granice, float margines);
     // Moves the drawing with the mouse by delta pixels.
     void Przesun(QPoint delta) { przesuniecie_ += delta; }
 

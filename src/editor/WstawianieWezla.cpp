@@ -8,21 +8,40 @@ namespace WstawianieWezla {
 
 namespace {
 
-// The nearest point of segment a-b to p.
-TGPPointF Rzut(TGPPointF a, TGPPointF b, TGPPointF p)
+// Where along a-b the perpendicular from p falls: 0 at a, 1 at b.
+float Parametr(TGPPointF a, TGPPointF b, TGPPointF p)
 {
     const float dx = b.X - a.X;
     const float dy = b.Y - a.Y;
     const float d2 = dx * dx + dy * dy;
-    float t = d2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / d2 : 0.0f;
-    t = std::fmax(0.0f, std::fmin(1.0f, t));
-    return { a.X + t * dx, a.Y + t * dy };
+    return d2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / d2 : 0.0f;
 }
 
-bool Trafia(TGPPointF a, TGPPointF b, TGPPointF p, float tolerancja)
+TGPPointF NaOdcinku(TGPPointF a, TGPPointF b, float t)
 {
-    const TGPPointF r = Rzut(a, b, p);
+    t = std::fmax(0.0f, std::fmin(1.0f, t));
+    return { a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y) };
+}
+
+// The nearest point of segment a-b to p.
+TGPPointF Rzut(TGPPointF a, TGPPointF b, TGPPointF p) { return NaOdcinku(a, b, Parametr(a, b, p)); }
+
+// The stroke of a-b widened by tolerancja. A flat end stops at the end point,
+// as a lone segment's stroke does, so a click just past a corner belongs to
+// neither segment there (and a zero-length segment is never hit); a round end
+// joins the steps of a flattened curve without gaps.
+bool Trafia(TGPPointF a, TGPPointF b, TGPPointF p, float tolerancja, bool plaskiPoczatek, bool plaskiKoniec)
+{
+    const float t = Parametr(a, b, p);
+    if ((plaskiPoczatek && t < 0.0f) || (plaskiKoniec && t > 1.0f) || (a == b && (plaskiPoczatek || plaskiKoniec)))
+        return false;
+    const TGPPointF r = NaOdcinku(a, b, t);
     return std::hypot(p.X - r.X, p.Y - r.Y) <= tolerancja;
+}
+
+bool TrafiaOdcinek(TGPPointF a, TGPPointF b, TGPPointF p, float tolerancja)
+{
+    return Trafia(a, b, p, tolerancja, true, true);
 }
 
 // Straight pieces per cubic, far finer than the widened pen of the hit
@@ -42,7 +61,7 @@ bool TrafiaBezier(const TGPPointF* b, TGPPointF p, float tolerancja)
     TGPPointF poprzedni = b[0];
     for (int i = 1; i <= KrokiKrzywej; ++i) {
         const TGPPointF nastepny = NaBezierze(b, float(i) / KrokiKrzywej);
-        if (Trafia(poprzedni, nastepny, p, tolerancja))
+        if (Trafia(poprzedni, nastepny, p, tolerancja, i == 1, i == KrokiKrzywej))
             return true;
         poprzedni = nastepny;
     }
@@ -66,9 +85,9 @@ std::optional<TWstawienie> NaOdcinkach(const std::vector<TGPPointF>& punkty, boo
 {
     const int n = int(punkty.size());
     for (int i = 0; i + 1 < n; ++i)
-        if (Trafia(punkty[size_t(i)], punkty[size_t(i + 1)], p, tolerancja))
+        if (TrafiaOdcinek(punkty[size_t(i)], punkty[size_t(i + 1)], p, tolerancja))
             return TWstawienie { i + 1, Rzut(punkty[size_t(i)], punkty[size_t(i + 1)], p) };
-    if (zamkniety && n > 2 && Trafia(punkty.back(), punkty.front(), p, tolerancja))
+    if (zamkniety && n > 2 && TrafiaOdcinek(punkty.back(), punkty.front(), p, tolerancja))
         return TWstawienie { n, Rzut(punkty.back(), punkty.front(), p) };
     return std::nullopt;
 }

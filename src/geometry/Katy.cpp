@@ -70,3 +70,9 @@ float TFunMATHKaty::AngleAt(TGPPointF p1, TGPPointF vertex, TGPPointF p3)
         return reportFailure(QStringLiteral("Invalid floating point operation"));
     return wrapDegrees(angle);
 }
+
+int TFunMATHKaty::NajblizszyKrok15(float stopnie)
+{
+    constexpr int krok = 15;
+    return (int(std::lround(stopnie)) + krok / 2) / krok * krok;
+}

@@ -12,4 +12,8 @@ public:
     // counter-clockwise on screen. A ray of zero length is reported to the log
     // and gives 0.
     static float AngleAt(TGPPointF p1, TGPPointF vertex, TGPPointF p3);
+    // The Ctrl step of rotations and guide angles: whole degrees, then the
+    // nearest multiple of 15 (a tie at 7.5 rounds up first), so 52 gives 45
+    // and 353 gives 360.
+    static int NajblizszyKrok15(float stopnie);
 };

@@ -125,15 +125,15 @@ public:
                              std::max(suma_->right(), q.right()), std::max(suma_->bottom(), q.bottom()));
     }
 
-    TGPRect Wynik() const
+    std::optional<TGPRect> Wynik() const
     {
         if (!suma_)
-            return {};
+            return std::nullopt;
         const int l = calkowita(std::floor(suma_->left()));
         const int t = calkowita(std::floor(suma_->top()));
         const int r = calkowita(std::ceil(suma_->right()));
         const int b = calkowita(std::ceil(suma_->bottom()));
-        return { l, t, r - l, b - t };
+        return TGPRect { l, t, r - l, b - t };
     }
 
 private:
@@ -275,14 +275,18 @@ int TFunGDIObszary::AreaAt(const TVArea& list, TGPPointF point)
 }
 
 // Only the outlines count, so the areas' regions are never built here.
-TGPRect TFunGDIObszary::NodeBounds(const QDomNode& node)
+TGPRect TFunGDIObszary::NodeBounds(const QDomNode& node) { return NodeBoundsIfAny(node).value_or(TGPRect {}); }
+
+TGPRect TFunGDIObszary::NodeBounds(const TListaWezlow& nodes) { return NodeBoundsIfAny(nodes).value_or(TGPRect {}); }
+
+std::optional<TGPRect> TFunGDIObszary::NodeBoundsIfAny(const QDomNode& node)
 {
     TGranice granice;
     obiektyObszarow(node, true, [&granice](const QDomNode& n) { granice.Dodaj(BuildAreaPath(n)); });
     return granice.Wynik();
 }
 
-TGPRect TFunGDIObszary::NodeBounds(const TListaWezlow& nodes)
+std::optional<TGPRect> TFunGDIObszary::NodeBoundsIfAny(const TListaWezlow& nodes)
 {
     TGranice granice;
     for (const QDomNode& node : nodes)
@@ -295,7 +299,7 @@ TGPRect TFunGDIObszary::PathBounds(const std::vector<const TGPPath*>& paths)
     TGranice granice;
     for (const TGPPath* path : paths)
         granice.Dodaj(*path);
-    return granice.Wynik();
+    return granice.Wynik().value_or(TGPRect {});
 }
 
 void TFunGDIObszary::CollectInRect(const QDomNode& node, TListaWezlow& list, const TGPRegion& rectRegion,

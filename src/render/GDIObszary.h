@@ -13,6 +13,7 @@
 #include <QDomNode>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct TArea {
@@ -62,6 +63,10 @@ public:
     // zero when there is nothing.
     static TGPRect NodeBounds(const QDomNode& node);
     static TGPRect NodeBounds(const TListaWezlow& nodes);
+    // The same, but none when there is nothing, which all zero cannot tell
+    // from a lone point at the origin.
+    static std::optional<TGPRect> NodeBoundsIfAny(const QDomNode& node);
+    static std::optional<TGPRect> NodeBoundsIfAny(const TListaWezlow& nodes);
     // The same from the nodes' area paths (MakeArea's) made already.
     static TGPRect PathBounds(const std::vector<const TGPPath*>& paths);
 

@@ -2,6 +2,7 @@
 // groups, scale-to, Escape): each one enabled with a selection does its
 // work on the drawing, and records one undo snapshot when it changed it.
 #include "app/Form_1QX.h"
+#include "app/PasekStanu.h"
 #include "document/FunXML.h"
 #include "document/HistoriaZmian.h"
 #include "editor/FrmEdytor.h"
@@ -186,4 +187,56 @@ TEST_F(AkcjeEdycji, WlasciwosciOtwierajaOknoAZNiegoWylaczone)
 
     form->UstawOknaStylu(nullptr, nullptr);
     EXPECT_FALSE(form->Akcja("aWlasciwosci")->isEnabled());
+}
+
+TEST_F(AkcjeEdycji, PowiadomieniaEdytoraTrafiajaDoPaskaIAkcji)
+{
+    Przygotuj({ "a" });
+    form->OnEditorNotify("StatusBarSMS", "<b>Obrót</b>: 90°", QDomNode());
+    form->OnEditorNotify("StatusBarMousePos", "12.00 ; 34.00", QDomNode());
+    EXPECT_EQ(form->PasekStanu()->Tekst(TPasekStanu::panelTekstu), "<b>Obrót</b>: 90°");
+    EXPECT_EQ(form->PasekStanu()->Tekst(TPasekStanu::panelPozycji), "12.00 ; 34.00");
+    form->OnEditorNotify("StatusBarText", "inny panel", QDomNode());
+    EXPECT_EQ(form->PasekStanu()->Tekst(TPasekStanu::panelTekstu), "inny panel") << "every other status goes to 2";
+
+    // Only "OFF" switches the editing actions off; "off" is any other word.
+    struct Przypadek {
+        const char* parametr;
+        bool wlaczone;
+    };
+    for (const Przypadek& p : { Przypadek { "OFF", false }, Przypadek { "off", true }, Przypadek { "", true } }) {
+        Edytor().setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Edytor().hasFocus(); }));
+        form->OnEditorNotify("KomponentyOnOff", p.parametr, QDomNode());
+        ASSERT_TRUE(taktikon::test::OdpalTimer(*form, "TimerAkcje")) << "refreshed through the timer";
+        EXPECT_EQ(form->Akcja("aWytnij")->isEnabled(), p.wlaczone) << "'" << p.parametr << "'";
+        EXPECT_EQ(form->Akcja("aProstokat")->shortcut().isEmpty(), !p.wlaczone) << "'" << p.parametr << "'";
+    }
+}
+
+TEST_F(AkcjeEdycji, NieznanePowiadomienieZgloszoneZKodemIOpisem)
+{
+    Przygotuj({ "a" });
+    const QDomNode a = Edytor().AktualnyElement();
+    ASSERT_FALSE(a.isNull());
+    struct Przypadek {
+        const char* polecenie;
+        QDomNode wezel;
+        const char* kod;
+        const char* wiadomosc;
+    };
+    const Przypadek przypadki[] = {
+        { "Cokolwiek", a, "U1.FZE.393", "Nieznane polecenie:\r\nCMD   'Cokolwiek'\r\nParam 'p'\r\nNode  'Lines'" },
+        { "statusbarSMS", QDomNode(), "U1.FZE.393",
+          "Nieznane polecenie:\r\nCMD   'statusbarSMS'\r\nParam 'p'\r\nNode  'NULL'" },
+        // A popup the window does not have: reported without the node.
+        { "PokazPopmenuWarstwy", a, "U1.PPE.422",
+          "Nieznane polecenie:\r\nCMD   'PokazPopmenuWarstwy'\r\nParam 'p'\r\nNode  'NULL'" },
+    };
+    for (const Przypadek& p : przypadki) {
+        taktikon::test::Raporty raporty;
+        form->OnEditorNotify(p.polecenie, "p", p.wezel);
+        EXPECT_EQ(raporty.kody, QStringList { p.kod }) << p.polecenie;
+        EXPECT_EQ(raporty.wiadomosci, QStringList { p.wiadomosc }) << p.polecenie;
+    }
 }

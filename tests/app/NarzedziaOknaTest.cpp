@@ -56,12 +56,16 @@ TEST_F(NarzedziaOkna, ProstokatNarysowanyPoPrzyciskuOznaczaRysunekJakoZmieniony)
     };
     for (const QPoint p : { QPoint(50, 50), QPoint(300, 200) }) {
         mysz(QEvent::MouseMove, p);
+        if (p == QPoint(300, 200)) {
+            // The size hint reaches the status bar while the shape is drawn.
+            EXPECT_TRUE(form->PasekStanu()->Tekst(TPasekStanu::panelTekstu).startsWith("Przeciwległy narożnik"));
+        }
         mysz(QEvent::MouseButtonPress, p);
         mysz(QEvent::MouseButtonRelease, p);
     }
     EXPECT_TRUE(form->windowTitle().contains('*')) << form->windowTitle().toStdString();
     EXPECT_EQ(form->Dokument().elementsByTagName("Lines").size(), 1);
-    EXPECT_TRUE(form->PasekStanu()->Tekst(TPasekStanu::panelTekstu).startsWith("Przeciwległy narożnik"));
+    EXPECT_EQ(form->PasekStanu()->Tekst(TPasekStanu::panelTekstu), QString()) << "the finished shape's hint is gone";
 }
 
 TEST(PasekStanu, PodpowiedziPokazujaPogrubienieAReszteTakJakZapisana)

@@ -101,3 +101,28 @@ TEST(RegulyAkcji, WlasciwosciTylkoZOknem)
         EXPECT_EQ(wlaczone(stan).value("aWlasciwosci"), p.fokus && p.okno) << p.fokus << p.okno;
     }
 }
+
+// While an object is being drawn or nodes edited, nothing may cut, copy,
+// paste, restack, move to a layer or scale the objects under the edit.
+TEST(RegulyAkcji, ZajetyEdytorWylaczaDzialaniaNaZaznaczeniu)
+{
+    const char* const zaleznaOdZajetosci[] = { "aWytnij", "aKopiuj", "aWklej", "aPrzesunNaGore", "aPrzesunWyzej",
+                                               "aPrzesunNizej", "aPrzesunNaDol", "aPrzeniesNWWyzej",
+                                               "aPrzeniesNWNizej", "aSkalujDo", "mnuPrzeniesNaWarstwe",
+                                               "aZaznWszystko", "aGrupuj" };
+    for (const bool zajety : { false, true }) {
+        TStanAkcji stan;
+        stan.Fokus = true;
+        stan.Zaznaczone = 2;
+        stan.SchowekMaRysunek = true;
+        stan.Zajety = zajety;
+        const QMap<QString, bool> on = wlaczone(stan);
+        for (const char* name : zaleznaOdZajetosci)
+            EXPECT_EQ(on.value(name), !zajety) << name << (zajety ? " busy" : " idle");
+        stan.Zaznaczone = 1;
+        stan.AktualnyToGrupa = true;
+        const QMap<QString, bool> jeden = wlaczone(stan);
+        for (const char* name : { "aEdycja", "aRozgrupuj" })
+            EXPECT_EQ(jeden.value(name), !zajety) << name << (zajety ? " busy" : " idle");
+    }
+}

@@ -1,6 +1,7 @@
 // Node editing with the selection tool (node insertion on lines and
 // curves, the arc-height mode), and the scale-to click.
 #include "RamkaZRysunkiem.h"
+#include "editor/Kanal.h"
 #include "shared/GPSplajn.h"
 #include "shared/Punkty.h"
 
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,36 @@ TEST(EdycjaWezlow, DwuklikWstawiaWezelNaTrafionejKrawedzi)
         EXPECT_EQ(r.Zmiany(), 1);
         EXPECT_EQ(r.ramka.Sesja().EdycjaWezlow.Wezly.size(), 5u);
     }
+}
+
+TEST(EdycjaWezlow, DwuklikTuzZaNaroznikiemNieDublujeWezla)
+{
+    RamkaZRysunkiem r(R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+        <Lines Id="k" Points="50;50,150;50,150;150" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        </Layer></Taktikon>)");
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    // On the widened outline around the corner, past the ends of both segments.
+    Dwuklik(r.ramka, QPoint(153, 47));
+    EXPECT_EQ(r.E("k").attribute("Points"), "50;50,150;50,150;150");
+    EXPECT_EQ(r.Zmiany(), 0);
+    EXPECT_TRUE(r.ramka.Sesja().EdycjaWezlow.Aktywna());
+}
+
+TEST(EdycjaWezlow, PrzerwanieWNarzedziuWyboruKonczyEdycjeWezlowIZapominaAktualny)
+{
+    RamkaZRysunkiem r(kwadrat);
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    ASSERT_TRUE(r.ramka.Zajety());
+    r.powiadomienia.clear();
+    r.ramka.Polecenie("PrzerwijRysowanie");
+    EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.Aktywna());
+    EXPECT_FALSE(r.ramka.Zajety());
+    EXPECT_TRUE(r.ramka.AktualnyElement().isNull());
+    EXPECT_TRUE(r.powiadomienia.contains("KomponentyOnOff")) << "the host re-enables its actions";
+    EXPECT_EQ(r.E("k").attribute("Points"), "50;50,150;50,150;150,50;150");
+    EXPECT_EQ(r.Zmiany(), 0);
 }
 
 TEST(EdycjaWezlow, DwuklikObokKonturuKonczyEdycjeWezlow)
@@ -199,6 +231,13 @@ TEST(EdycjaWezlow, WysokoscLukuIdzieZaMyszaZCtrlCo5Procent)
         RuchNadCieciwa(r, p.odleglosc, p.ctrl ? Qt::ControlModifier : Qt::NoModifier);
         const QString zapisana = r.E("a").attribute("HeightRatio");
         EXPECT_FLOAT_EQ(std::abs(zapisana.toFloat()), p.wysokosc) << p.odleglosc << (p.ctrl ? " with Ctrl" : "");
+        // The top follows the mouse to its side of the chord.
+        EXPECT_TRUE(r.ramka.Sesja().Obszary.TrafionyKontur(r.E("a"), QPoint(150, 150 - p.odleglosc)))
+            << p.odleglosc;
+        if (p.odleglosc > 10) {
+            EXPECT_FALSE(r.ramka.Sesja().Obszary.TrafionyKontur(r.E("a"), QPoint(150, 150 + p.odleglosc)))
+                << p.odleglosc;
+        }
         EXPECT_EQ(zapisana.section('.', 1).size(), 2) << "two decimals: " << zapisana.toStdString();
         EXPECT_EQ(r.Zmiany(), 0) << "the height follows the mouse without a snapshot per move";
         EXPECT_TRUE(r.powiadomienia.contains("StatusBarSMS"));
@@ -266,4 +305,130 @@ TEST(EdycjaWezlow, PodpowiedzWezlaZnikaZUsunietymWezlem)
     // Moving off every handle afterwards keeps it clear.
     Mysz(r.ramka, QEvent::MouseMove, QPoint(300, 250), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(r.podpowiedzi.last(), QString());
+}
+
+TEST(EdycjaWezlow, ZnacznikPrzyciaganiaZnikaPoPrzeciagnieciuWezlaIZTrybemWysokosci)
+{
+    // A point of another object near the dragged node and above the arc.
+    const QByteArray xml = R"(<Taktikon LastId="9"><Guides/><Layer Id="L">
+        <Lines Id="k" Points="50;50,150;50,150;150" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        <Arc Id="a" Points="50;250,250;250" HeightRatio="25.00" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        <Lines Id="p" Points="200;50,150;210" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/>
+        </Layer></Taktikon>)";
+    enum class Koniec { ZwolnienieWezla, KlikWTrybieWysokosci, EscapeWTrybieWysokosci };
+    for (const Koniec koniec : { Koniec::ZwolnienieWezla, Koniec::KlikWTrybieWysokosci, Koniec::EscapeWTrybieWysokosci }) {
+        SCOPED_TRACE(int(koniec));
+        RamkaZRysunkiem r(xml);
+        r.ramka.UstawOpcje(Kanal::SnapDoPunktow, true);
+        const TPrzyciaganie& przyciaganie = r.ramka.Sesja().Przyciaganie;
+        if (koniec == Koniec::ZwolnienieWezla) {
+            r.Zaznacz({ "k" });
+            r.ramka.Polecenie("EdycjaObiektu");
+            Mysz(r.ramka, QEvent::MouseMove, QPoint(150, 50), Qt::NoButton, Qt::NoButton);
+            Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(150, 50), Qt::LeftButton, Qt::LeftButton);
+            Mysz(r.ramka, QEvent::MouseMove, QPoint(197, 52), Qt::NoButton, Qt::LeftButton);
+            ASSERT_NE(przyciaganie.PunktPrzyciagniety(), nullptr) << "the node snapped onto (200, 50)";
+            Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(197, 52), Qt::LeftButton, Qt::NoButton);
+            EXPECT_EQ(TPunkty(r.E("k"), "Points").Get(1), (TGPPointF { 200, 50 }));
+        } else {
+            r.Zaznacz({ "a" });
+            r.ramka.Polecenie("EdycjaObiektu");
+            const QPoint szczyt = r.ramka.Sesja().Obszary.TrafionyKontur(r.E("a"), QPoint(150, 200))
+                                      ? QPoint(150, 200)
+                                      : QPoint(150, 300);
+            Mysz(r.ramka, QEvent::MouseMove, szczyt, Qt::NoButton, Qt::NoButton);
+            Dwuklik(r.ramka, szczyt);
+            ASSERT_TRUE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku());
+            Mysz(r.ramka, QEvent::MouseMove, QPoint(152, 208), Qt::NoButton, Qt::NoButton);
+            ASSERT_NE(przyciaganie.PunktPrzyciagniety(), nullptr) << "the height point snapped onto (150, 210)";
+            if (koniec == Koniec::KlikWTrybieWysokosci) {
+                Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(350, 280), Qt::LeftButton, Qt::LeftButton);
+                Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(350, 280), Qt::LeftButton, Qt::NoButton);
+            } else {
+                EXPECT_TRUE(r.ramka.KlawiszEsc());
+            }
+            EXPECT_FALSE(r.ramka.Sesja().EdycjaWezlow.TrybWysokosciLuku());
+        }
+        EXPECT_EQ(przyciaganie.PunktPrzyciagniety(), nullptr) << "no marker left where the snap was";
+    }
+}
+
+TEST(EdycjaWezlow, PodpowiedziNajechaniaPrzeciaganiaIRamkiWezlow)
+{
+    const QString najechanie = "<b>Shift + Click</b> – Zaznaczanie/Odznaczanie węzła";
+    RamkaZRysunkiem r(kwadrat);
+    r.Zaznacz({ "k" });
+    r.ramka.Polecenie("EdycjaObiektu");
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(150, 50), Qt::NoButton, Qt::NoButton);
+    ASSERT_FALSE(r.podpowiedzi.isEmpty());
+    EXPECT_EQ(r.podpowiedzi.last(), najechanie);
+    Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(150, 50), Qt::LeftButton, Qt::LeftButton);
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(180, 50), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(r.podpowiedzi.last(), "<b>Przesunięcie węzła</b>: 30.00 × 0.00,  <b>Ctrl</b> – poziomo/pionowo,  "
+                                    "<b>Alt</b> – bez przyciągania");
+    Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(180, 50), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), najechanie) << "the dragged node is still under the mouse";
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(300, 250), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), QString());
+    r.podpowiedzi.clear();
+    Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(300, 250), Qt::LeftButton, Qt::LeftButton);
+    Mysz(r.ramka, QEvent::MouseMove, QPoint(20, 20), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(r.podpowiedzi, QStringList { "<b>Wybór węzłów obiektu</b> ramką zaznaczania. <b>Shift</b> - dodawanie "
+                                           "węzłów" });
+    Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(r.podpowiedzi.last(), QString()) << "the band is over";
+}
+
+TEST(EdycjaWezlow, RamkaWezlowZShiftemDodajeBezShiftaZastepuje)
+{
+    struct Przypadek {
+        bool shift;
+        std::vector<bool> zaznaczone; // per node after the band
+    };
+    // Node 0 selected first, then a band around nodes 1 and 2 (the right side).
+    for (const Przypadek& p : { Przypadek { true, { true, true, true, false } },
+                                Przypadek { false, { false, true, true, false } } }) {
+        SCOPED_TRACE(p.shift ? "Shift" : "no Shift");
+        RamkaZRysunkiem r(kwadrat);
+        r.Zaznacz({ "k" });
+        r.ramka.Polecenie("EdycjaObiektu");
+        Mysz(r.ramka, QEvent::MouseMove, QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+        Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+        Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+        Mysz(r.ramka, QEvent::MouseMove, QPoint(250, 20), Qt::NoButton, Qt::NoButton);
+        const Qt::KeyboardModifiers m = p.shift ? Qt::ShiftModifier : Qt::NoModifier;
+        Mysz(r.ramka, QEvent::MouseButtonPress, QPoint(250, 20), Qt::LeftButton, Qt::LeftButton, m);
+        Mysz(r.ramka, QEvent::MouseMove, QPoint(120, 180), Qt::NoButton, Qt::LeftButton, m);
+        Mysz(r.ramka, QEvent::MouseButtonRelease, QPoint(120, 180), Qt::LeftButton, Qt::NoButton, m);
+        QCoreApplication::processEvents();
+        const TEdycjaWezlow& w = r.ramka.Sesja().EdycjaWezlow;
+        ASSERT_TRUE(w.Aktywna());
+        ASSERT_EQ(w.Wezly.size(), p.zaznaczone.size());
+        for (size_t i = 0; i < p.zaznaczone.size(); ++i)
+            EXPECT_EQ(bool(w.Wezly[i].Selected), p.zaznaczone[i]) << "node " << i;
+        EXPECT_TRUE(r.powiadomienia.contains("KomponentyOnOff"));
+    }
+}
+
+TEST(EdycjaWezlow, PraweKlikniecieNadWezlemProsiOMenuWezla)
+{
+    struct Przypadek {
+        QPoint klik;
+        const char* menu;
+    };
+    // On a handle, and on the outline away from every handle.
+    for (const Przypadek& p : { Przypadek { { 150, 50 }, "PokazPopmenuWezel" },
+                                Przypadek { { 100, 50 }, "PokazPopmenuEdytora" } }) {
+        RamkaZRysunkiem r(kwadrat);
+        r.Zaznacz({ "k" });
+        r.ramka.Polecenie("EdycjaObiektu");
+        Mysz(r.ramka, QEvent::MouseMove, p.klik, Qt::NoButton, Qt::NoButton);
+        r.powiadomienia.clear();
+        Mysz(r.ramka, QEvent::MouseButtonPress, p.klik, Qt::RightButton, Qt::RightButton);
+        Mysz(r.ramka, QEvent::MouseButtonRelease, p.klik, Qt::RightButton, Qt::NoButton);
+        ASSERT_FALSE(r.powiadomienia.isEmpty());
+        EXPECT_EQ(r.powiadomienia.last(), p.menu) << p.klik.x() << "," << p.klik.y();
+        EXPECT_FALSE(r.powiadomienia.contains(QString(p.menu) == "PokazPopmenuWezel" ? "PokazPopmenuEdytora"
+                                                                                      : "PokazPopmenuWezel"));
+    }
 }

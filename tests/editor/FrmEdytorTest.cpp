@@ -1,6 +1,7 @@
 #include "editor/FrmEdytor.h"
 
 #include "support/TestSupport.h"
+#include "document/MapaTla.h"
 #include "render/FunGDI.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,60 @@ TEST_F(Edytor, MapaPoszerzaDopasowanie)
     EXPECT_EQ(dokument.documentElement().firstChildElement("Map").attribute("Visible"), "0");
     ramka.UsunMape();
     EXPECT_TRUE(dokument.documentElement().firstChildElement("Map").isNull());
+}
+
+TEST_F(Edytor, PlaskiRysunekDopasowanyPrzyOtwarciuIPoleceniu)
+{
+    // A 40 x 30 picture is 200 x 150 units at the origin.
+    QImage obraz(40, 30, QImage::Format_RGB32);
+    obraz.fill(Qt::darkGreen);
+    const QString mapa = QDir(taktikon::test::dataDir()).filePath("mapa_plaski.png");
+    ASSERT_TRUE(obraz.save(mapa));
+    struct Przypadek {
+        const char* opis;
+        const char* punkty;
+        bool zMapa;
+        TGPRectF granice; // what must end up centred on the canvas
+    };
+    const Przypadek przypadki[] = {
+        { "horizontal line", "1000;800,1600;800", false, { 1000, 800, 600, 0 } },
+        { "vertical line", "1200;300,1200;1100", false, { 1200, 300, 0, 800 } },
+        { "single point", "1250;1250,1250;1250", false, { 1250, 1250, 0, 0 } },
+        { "horizontal line and map", "1000;800,1600;800", true, { 0, 0, 1600, 800 } },
+        { "vertical line and map", "1200;300,1200;1100", true, { 0, 0, 1200, 1100 } },
+        { "single point and map", "1250;1250,1250;1250", true, { 0, 0, 1250, 1250 } },
+    };
+    for (const Przypadek& p : przypadki) {
+        for (const bool naPolecenie : { false, true }) {
+            SCOPED_TRACE(testing::Message() << p.opis << (naPolecenie ? ", fit command" : ", on opening"));
+            dokument = rysunek(QByteArray(R"(<Taktikon><Guides/><Layer Id="Layer0" Visible="1"><Lines Id="l" Points=")")
+                               + p.punkty + R"(" Closed="0" Pen="Color=000000FF;Width=1;DashStyle=0"/></Layer></Taktikon>)");
+            if (p.zMapa) {
+                ASSERT_TRUE(MapaTla::DodajMape(dokument, mapa));
+                QDomElement m = MapaTla::Mapa(dokument);
+                m.setAttribute("Visible", "1");
+                m.setAttribute("Opacity", "255");
+            }
+            ramka.resize(1000, 600);
+            ramka.PodlaczDokument(&dokument, nullptr, !naPolecenie);
+            if (naPolecenie) {
+                ramka.ZresetujWidok();
+                ramka.Dopasuj(false, TFrmEdytor::MarginesDopasowania);
+            }
+            const TWidok& w = ramka.Widok();
+            const QPoint lg = w.RysunekNaEkran(TGPPointF { p.granice.X, p.granice.Y });
+            const QPoint pd = w.RysunekNaEkran(TGPPointF { p.granice.X + p.granice.Width, p.granice.Y + p.granice.Height });
+            EXPECT_TRUE(lg.x() >= 0 && lg.y() >= 0 && pd.x() <= 1000 && pd.y() <= 600)
+                << lg.x() << "," << lg.y() << " - " << pd.x() << "," << pd.y();
+            EXPECT_NEAR((lg.x() + pd.x()) / 2.0, 500, 1);
+            EXPECT_NEAR((lg.y() + pd.y()) / 2.0, 300, 1);
+            // As large as the margin allows along the drawing's longer side,
+            // and no closer than the cap for a lone point.
+            const float skala = std::min({ p.granice.Width > 0 ? 1000 / (p.granice.Width * 1.2f) : 2.0f,
+                                           p.granice.Height > 0 ? 600 / (p.granice.Height * 1.2f) : 2.0f, 2.0f });
+            EXPECT_NEAR(w.Skala(), skala, 1e-4);
+        }
+    }
 }
 
 TEST_F(Edytor, KolkoPowiekszaWokolMyszyIZatrzymujeSieNaGranicach)

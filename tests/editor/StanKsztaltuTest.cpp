@@ -43,6 +43,41 @@ TEST_F(Ksztalty, ProstokatOdRoguDoRoguToJedenZamknietyObiektIJednaZmiana)
     EXPECT_EQ(Punkty(Ostatni()).front(), (TGPPointF { 40, 30 }));
 }
 
+TEST_F(Ksztalty, PodpowiedziKrokowZnikajaPoZakonczeniu)
+{
+    struct Przypadek {
+        QString narzedzie;
+        QString start;   // before the first click; null: no hint
+        QString rozmiar; // while the mouse is at (40, 30)
+    };
+    const Przypadek przypadki[] = {
+        { Kanal::aProstokat, "Pierwszy narożnik prostokąta",
+          "Przeciwległy narożnik prostokąta,  Rozmiar: 40.00 × 30.00,  <b>Ctrl</b> - Kwadrat" },
+        { Kanal::aOkrag, "Środek okręgu", "Promień okręgu: 50.0000" },
+        { Kanal::aElipsa, "Punkt początkowy elipsy",
+          "Punkt końcowy elipsy,  Rozmiar: 40.00 × 30.00,  <b>Ctrl</b> - Okrąg" },
+        { Kanal::aTrojkat, QString(), QString() },
+        { Kanal::aLiniaLam, "Pierwszy punkt linii",
+          "Kolejny punkt linii,  Odległość 50.00,  <b>Ctrl</b> – poziomo/pionowo" },
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.narzedzie.toStdString());
+        Narzedzie(p.narzedzie);
+        podpowiedz = "z poprzedniego narzędzia";
+        Ruch(-5, -5);
+        EXPECT_EQ(podpowiedz, p.start.isNull() ? "z poprzedniego narzędzia" : p.start);
+        Klik(0, 0);
+        Ruch(40, 30);
+        if (!p.rozmiar.isNull())
+            EXPECT_EQ(podpowiedz, p.rozmiar);
+        Klik(40, 30);
+        if (p.narzedzie == Kanal::aLiniaLam)
+            Klik(40, 30, Qt::RightButton);
+        ASSERT_EQ(Zmiany(), 1) << "finished";
+        EXPECT_EQ(podpowiedz, QString()) << "the finished shape's hint is gone";
+    }
+}
+
 TEST_F(Ksztalty, CtrlRobiZProstokataKwadratAZElipsyOkrag)
 {
     Narzedzie(Kanal::aProstokat);

@@ -29,11 +29,15 @@ TEST_F(Luk, TrzyKliknieciaZWysokosciaCoPiecZCtrlINigdyZerowa)
     Ruch(15, 18.7f);
     const float wysokosc = e.attribute("HeightRatio").toFloat();
     EXPECT_NEAR(std::abs(wysokosc), 37.4, 1e-3);
+    // It bulges towards the mouse, not away from it.
+    EXPECT_TRUE(ramka.Sesja().Obszary.TrafionyKontur(e, Ekran(15, 18.7f)));
+    EXPECT_FALSE(ramka.Sesja().Obszary.TrafionyKontur(e, Ekran(15, -18.7f)));
     EXPECT_EQ(podpowiedz, TStanLuku::PodpowiedzWysokosci(wysokosc));
     Ruch(15, 18.7f, Qt::ControlModifier);
     EXPECT_FLOAT_EQ(e.attribute("HeightRatio").toFloat(), std::copysign(35.0f, wysokosc));
     Ruch(15, -18.7f);
     EXPECT_FLOAT_EQ(e.attribute("HeightRatio").toFloat(), -wysokosc) << "the other side, the other sign";
+    EXPECT_TRUE(ramka.Sesja().Obszary.TrafionyKontur(e, Ekran(15, -18.7f)));
     Ruch(15, 0);
     EXPECT_EQ(e.attribute("HeightRatio"), "0.01");
     EXPECT_EQ(Zmiany(), 0);

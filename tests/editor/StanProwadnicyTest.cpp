@@ -1,6 +1,7 @@
 // The guide-line tool, driven through the frame.
 #include "PlotnoNarzedzi.h"
 #include "editor/StanProwadnicy.h"
+#include "geometry/FunMATH.h"
 
 #include <cmath>
 
@@ -42,11 +43,24 @@ TEST_F(Prowadnica, NowaProwadnicaObracaSieCoPietnascieZCtrlAPotemPodazaZaMysza)
     EXPECT_EQ(g.attribute("Angle"), "60.00");
 }
 
+TEST_F(Prowadnica, KazdyKlikniecieZmieniaPodpowiedzNaNastepnyKrok)
+{
+    Narzedzie(Kanal::aLPomoc);
+    Ruch(10, 20);
+    EXPECT_EQ(podpowiedz, "Punkt linii pomocniczej: 10.00 ; 20.00");
+    Klik(10, 20);
+    EXPECT_EQ(podpowiedz, "Kąt linii pomocniczej: 90.00°,  <b>Ctrl</b> – co 15°") << "the angle step starts";
+    Ruch(50, 20);
+    EXPECT_EQ(podpowiedz, "Kąt linii pomocniczej: 0.00°,  <b>Ctrl</b> – co 15°");
+    Klik(50, 20);
+    EXPECT_EQ(podpowiedz, "Punkt linii pomocniczej: 50.00 ; 20.00") << "the guide now follows the mouse";
+}
+
 TEST_F(Prowadnica, KrokiKataZCtrl)
 {
     for (const auto& [kat, ma] : { std::pair { 52.6f, 60.0f }, { 353.0f, 360.0f }, { 352.0f, 345.0f }, { 7.4f, 0.0f },
                                    { 7.5f, 15.0f }, { 0.0f, 0.0f } })
-        EXPECT_EQ(TStanProwadnicy::KatCtrl(kat), ma) << kat;
+        EXPECT_EQ(TFunMATH::NajblizszyKrok15(kat), ma) << kat;
 }
 
 TEST_F(Prowadnica, KlikniecieProwadnicyKopiujeJaAKopiaPodazaZaMysza)

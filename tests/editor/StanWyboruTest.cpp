@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using taktikon::test::rysunek;
@@ -88,6 +90,15 @@ protected:
     }
     TStanWyboru& Stan() { return dynamic_cast<TStanWyboru&>(ramka.Narzedzia().Stan()); }
     int Zmiany() const { return int(nazwy.count("ZmianyNaTRUE")); }
+    // The status-bar hints sent, in order.
+    QStringList Podpowiedzi() const
+    {
+        QStringList p;
+        for (qsizetype i = 0; i < nazwy.size(); ++i)
+            if (nazwy[i] == "StatusBarSMS")
+                p << parametry[i];
+        return p;
+    }
 
     QDomDocument dokument;
     TFrmEdytor ramka;
@@ -201,6 +212,23 @@ TEST_F(Wybor, ZmianaPowiekszeniaPodczasPrzesuwaniaOdrysowujePodgladDlaNowegoWido
     EXPECT_EQ(Punkty("A")[0], (TGPPointF { 40, 40 }));
 }
 
+TEST_F(Wybor, PunktOdniesieniaZostajeKandydatemPoZmianiePowiekszeniaPodczasPrzesuwania)
+{
+    Klik({ 50, 25 });
+    Mysz(QEvent::MouseButtonPress, { 50, 25 }, Qt::LeftButton, Qt::LeftButton);
+    Mysz(QEvent::MouseMove, { 90, 65 }, Qt::NoButton, Qt::LeftButton);
+    ramka.Powieksz(QPoint(0, 0), 1, true); // zoom 2: the candidates are rebuilt
+    // (4, 2) pixels from the press are (2, 1) units at zoom 2: within the
+    // snap radius of the reference point, the centre (50, 25) of A.
+    Mysz(QEvent::MouseMove, { 54, 27 }, Qt::NoButton, Qt::LeftButton);
+    Mysz(QEvent::MouseButtonRelease, { 54, 27 }, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Punkty("A"), (TVGPointF { { 0, 0 }, { 100, 0 }, { 100, 50 }, { 0, 50 } })) << "snapped back";
+    EXPECT_EQ(Zmiany(), 0);
+    // Once the move is over the point is no candidate any more.
+    ramka.Polecenie("BudujPunktyPrzyciagania");
+    EXPECT_TRUE(ramka.Sesja().Przyciaganie.PunktyPrzyciagania().empty());
+}
+
 TEST_F(Wybor, PrzesuniecieZCtrlZachowujeX)
 {
     Klik({ 50, 25 });
@@ -237,6 +265,92 @@ TEST_F(Wybor, UchwytObrotuObracaODziewiecdziesiatSpodSrodka)
     EXPECT_NEAR(p[0].Y, -25.0f, 0.6f);
     EXPECT_NEAR(p[2].X, 25.0f, 0.6f);
     EXPECT_NEAR(p[2].Y, 75.0f, 0.6f);
+}
+
+TEST_F(Wybor, PodpowiedzPrzeciagniecaZnikaZJegoKoncem)
+{
+    const auto obrot = [this] {
+        Klik({ 50, 25 });
+        Maluj();
+        const TGrip g = ramka.Sesja().Uchwyty[GripRotation];
+        Mysz(QEvent::MouseMove, { g.X, g.Y }, Qt::NoButton, Qt::NoButton);
+        const QRect e = ramka.Sesja().EkranZaznaczenia;
+        const QPoint srodek(e.x() + e.width() / 2, e.y() + e.height() / 2);
+        Przeciagnij({ g.X, g.Y }, { QPoint(g.X, g.Y + prog + 1), srodek + QPoint(0, 100) });
+    };
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przeciagnij;
+        QString podpowiedz; // shown during the drag
+    };
+    const Przypadek przypadki[] = {
+        { "rubber band", [this] { Przeciagnij({ -10, -10 }, { QPoint(50, 50), QPoint(250, 60) }); },
+          "<b>Wybór obiektów</b> ramką zaznaczania. <b>W lewo</b> - fragmenty obiektów, <b>W prawo</b> - całe "
+          "obiekty" },
+        { "move", [this] { Przeciagnij({ 50, 25 }, { QPoint(50 + prog + 1, 25), QPoint(80, 45) }); },
+          "<b>Przesunięcie obiektu</b>: 30.00 × 20.00,  <b>Ctrl</b> – poziomo/pionowo,  <b>Alt</b> – bez "
+          "przyciągania" },
+        { "rotation", obrot, "<b>Obrót</b>: 90°,  <b>Ctrl</b> – co 15°" },
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SetUp();
+        nazwy.clear();
+        parametry.clear();
+        p.przeciagnij();
+        ASSERT_TRUE(Podpowiedzi().contains(p.podpowiedz)) << Podpowiedzi().join(" | ").toStdString();
+        EXPECT_EQ(Podpowiedzi().last(), QString()) << "the drag is over";
+        // Hovering a grip afterwards shows no stale hint.
+        Klik({ 250, 25 });
+        Maluj();
+        const TGrip g = ramka.Sesja().Uchwyty[GripRotation];
+        Mysz(QEvent::MouseMove, { g.X, g.Y }, Qt::NoButton, Qt::NoButton);
+        ASSERT_EQ(Stan().IndeksUchwytu(), GripRotation);
+        EXPECT_EQ(Podpowiedzi().last(), QString());
+    }
+}
+
+TEST_F(Wybor, AltWylaczaPrzyciaganiePodczasPrzesuwania)
+{
+    for (const bool alt : { false, true }) {
+        SCOPED_TRACE(alt ? "Alt" : "no Alt");
+        SetUp();
+        ramka.UstawOpcje("SnapDoPunktow", true);
+        // A's top-right corner (100, 0) dragged to 3 units short of B's
+        // top-left corner (200, 0).
+        Przeciagnij({ 97, 2 }, { QPoint(97 + prog + 1, 2), QPoint(194, 5) },
+                    alt ? Qt::AltModifier : Qt::NoModifier);
+        const TVGPointF a = Punkty("A");
+        ASSERT_EQ(a.size(), 4u);
+        if (alt)
+            EXPECT_EQ(a[1], (TGPPointF { 197, 3 })) << "moved by the mouse alone";
+        else
+            EXPECT_EQ(a[1], (TGPPointF { 200, 0 })) << "snapped onto B's corner";
+    }
+}
+
+TEST_F(Wybor, JedenTekstSkalowanySzerokosciaZachowujeProporcje)
+{
+    dokument = rysunek(R"(<Taktikon LastId="9"><Guides/><Layer Id="L1" Visible="1">
+        <Text Id="T" Pos="100;100" Rotare="0" Text="Napis" Font="Name=DejaVu Sans;Size=40.00;Style=0"
+              Color="000000FF" Align="0" Fill="FFFFFF00" Pen="Color=00000000;Width=0" Padding="2.0"/>
+        </Layer></Taktikon>)");
+    ramka.PodlaczDokument(&dokument, nullptr, false);
+    ramka.UstawWarstwe(dokument.documentElement().firstChildElement("Layer"));
+    TFunXML::RenumberXIndex(dokument.documentElement());
+    ramka.UstawZaznaczenie({ W("T") }, W("T"));
+    Maluj();
+    const TGPRectF o = ramka.Sesja().ProstokatZaznaczenia;
+    ASSERT_GT(o.Width, 0.0f);
+    const TGrip prawy = ramka.Sesja().Uchwyty[GripRight];
+    Mysz(QEvent::MouseMove, { prawy.X, prawy.Y }, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(Stan().IndeksUchwytu(), GripRight);
+    // The width grip without Ctrl: a shape would only widen.
+    Przeciagnij({ prawy.X, prawy.Y }, { QPoint(prawy.X + prog + 1, prawy.Y), QPoint(prawy.X + 60, prawy.Y) });
+    const float sx = (float(prawy.X + 60) - o.X) / o.Width;
+    ASSERT_GT(sx, 1.2f);
+    // Both factors equal sx, so the mean (the font's factor) is sx too.
+    EXPECT_NEAR(TFunXML::ReadFont(W("T"), "Font").Size, 40.0f * sx, 0.02f * 40.0f * sx);
 }
 
 TEST_F(Wybor, UchwytPrawejKrawedziSkalujeSzerokosc)

@@ -65,9 +65,12 @@ TEST(Transformacje, KatObrotuWzgledemSrodka)
     };
     for (const Przypadek& p : { Przypadek { QPoint(100, 180), false, 90 }, Przypadek { QPoint(180, 100), false, 0 },
                                 Przypadek { QPoint(20, 100), false, 180 }, Przypadek { QPoint(100, 20), false, 270 },
-                                Przypadek { kierunek(52), false, 52 }, Przypadek { kierunek(52), true, 60 },
-                                Przypadek { kierunek(353), true, 360 }, Przypadek { kierunek(36), true, 30 },
-                                Przypadek { kierunek(90), true, 90 } })
+                                Przypadek { kierunek(52), false, 52 },
+                                // Ctrl gives the nearest 15° step, the same rule as the guide tool's
+                                // angle, so both tools agree on every direction.
+                                Przypadek { kierunek(52), true, 45 }, Przypadek { kierunek(53), true, 60 },
+                                Przypadek { kierunek(352), true, 345 }, Przypadek { kierunek(353), true, 360 },
+                                Przypadek { kierunek(36), true, 30 }, Przypadek { kierunek(90), true, 90 } })
         EXPECT_EQ(KatObrotu(c, p.mysz, p.ctrl), p.kat) << p.mysz.x() << "," << p.mysz.y() << " ctrl " << p.ctrl;
 }
 
@@ -177,6 +180,28 @@ TEST_F(TransformacjeElementow, TekstSkalujeCzcionkeIMarginesSrednimWspolczynniki
     EXPECT_FLOAT_EQ(TFunXML::ReadFont(Wezel("Tekst"), "Font").Size, 150.0f);
     EXPECT_EQ(Wezel("Tekst").toElement().attribute("Padding"), "3.0");
     EXPECT_EQ(TFunXML::ReadPen(Wezel("Tekst"), "Pen").Width, 2.0f);
+}
+
+TEST_F(TransformacjeElementow, CzcionkaOdbitegoTekstuBierzeModulIConajmniejDziesiataCzesc)
+{
+    struct Przypadek {
+        const char* opis;
+        TGPRectF cel;
+        float rozmiar;
+    };
+    const TGPRectF o { 0.0f, 0.0f, 100.0f, 50.0f };
+    const Przypadek przypadki[] = {
+        { "mirrored both ways, mean -1.5", { 0.0f, 0.0f, -200.0f, -50.0f }, 150.0f },
+        { "mirrored across, mean -0.5", { 0.0f, 0.0f, -150.0f, 25.0f }, 50.0f },
+        { "shrunk to almost nothing", { 0.0f, 0.0f, 0.01f, 0.005f }, 0.1f },
+        { "mirrored and shrunk", { 0.0f, 0.0f, -0.01f, -0.005f }, 0.1f },
+    };
+    for (const Przypadek& p : przypadki) {
+        QDomElement tekst = Wezel("Tekst").toElement();
+        tekst.setAttribute("Font", "Name=Verdana;Size=100.00;Style=0");
+        TTransformacjeElementow::Skaluj({ tekst }, o, Skala(o, p.cel), false);
+        EXPECT_FLOAT_EQ(TFunXML::ReadFont(tekst, "Font").Size, p.rozmiar) << p.opis;
+    }
 }
 
 TEST_F(TransformacjeElementow, GrubosciPiorZmieniajaSieTylkoZeSkalowaniemObrysu)

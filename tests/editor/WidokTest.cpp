@@ -92,11 +92,65 @@ TEST(Widok, DopasowanieWysrodkowujeDuzyRysunek)
 
 TEST(Widok, DopasowanieNiczegoResetujeWidok)
 {
-    for (const TGPRectF& pusty : { TGPRectF {}, TGPRectF { 10, 10, 0, 50 }, TGPRectF { 10, 10, 50, -1 } }) {
+    // Nothing at all, or a negative side; a side of 0 is a flat drawing,
+    // fitted below.
+    for (const TWidok::TGranice& pusty :
+         { TWidok::TGranice {}, TWidok::TGranice { TGPRectF { 10, 10, -1, 50 } },
+           TWidok::TGranice { TGPRectF { 10, 10, 50, -1 } } }) {
         TWidok w = widok(3.0f, QPoint(70, 80));
         w.Dopasuj(pusty, 1.2f);
         EXPECT_FLOAT_EQ(w.Skala(), 0.2f);
         EXPECT_EQ(w.Przesuniecie(), QPoint(0, 0));
+    }
+}
+
+TEST(Widok, DopasowaniePlaskichGranicWysrodkowujeJe)
+{
+    struct Przypadek {
+        const char* opis;
+        TGPRectF granice;
+        float skala;
+    };
+    // Canvas 1000 x 600, margin 1.2: a 1200-unit line fills 1000 / 1440 of
+    // a unit per pixel; a lone point gets the cap of 2.
+    const Przypadek przypadki[] = {
+        { "horizontal line", { 100, 400, 1200, 0 }, 1000.0f / 1440.0f },
+        { "vertical line", { 300, -200, 0, 1200 }, 600.0f / 1440.0f },
+        { "single point", { 50, 50, 0, 0 }, 2.0f },
+        { "short horizontal line", { 0, 100, 300, 0 }, 2.0f },
+    };
+    for (const Przypadek& p : przypadki) {
+        TWidok w = widok(3.0f, QPoint(70, 80));
+        w.Dopasuj(p.granice, 1.2f);
+        EXPECT_NEAR(w.Skala(), p.skala, 1e-5) << p.opis;
+        const QPoint srodek = w.RysunekNaEkran(
+            TGPPointF { p.granice.X + p.granice.Width / 2, p.granice.Y + p.granice.Height / 2 });
+        EXPECT_NEAR(srodek.x(), 500, 1) << p.opis;
+        EXPECT_NEAR(srodek.y(), 300, 1) << p.opis;
+    }
+}
+
+TEST(Widok, SumaGranicZachowujePlaskieIPomijaPuste)
+{
+    using G = TWidok::TGranice;
+    const G mapa = TGPRectF { 0, 0, 200, 150 };
+    struct Przypadek {
+        const char* opis;
+        G a, b, suma;
+    };
+    const Przypadek przypadki[] = {
+        { "horizontal line and map", TGPRectF { 300, 400, 400, 0 }, mapa, TGPRectF { 0, 0, 700, 400 } },
+        { "vertical line and map", TGPRectF { 250, -50, 0, 100 }, mapa, TGPRectF { 0, -50, 250, 200 } },
+        { "point and map", TGPRectF { 300, 300, 0, 0 }, mapa, TGPRectF { 0, 0, 300, 300 } },
+        { "nothing and map", G {}, mapa, mapa },
+        { "line and nothing", TGPRectF { 300, 400, 400, 0 }, G {}, TGPRectF { 300, 400, 400, 0 } },
+        { "nothing and nothing", G {}, G {}, G {} },
+    };
+    for (const Przypadek& p : przypadki) {
+        const G suma = TWidok::Suma(p.a, p.b);
+        ASSERT_EQ(suma.has_value(), p.suma.has_value()) << p.opis;
+        if (suma)
+            EXPECT_EQ(*suma, *p.suma) << p.opis;
     }
 }
 

@@ -18,6 +18,7 @@ struct Przypadek {
     bool zamkniety;
     TGPPointF klik;
     std::optional<int> indeks; // none: nothing inserted
+    TGPPointF punkt {};        // the point inserted on straight segments
 };
 
 } // namespace
@@ -47,17 +48,23 @@ TEST(WstawianieWezla, KrzywaWstawiaKlikniecieTylkoGdyKawalekTrafiony)
 TEST(WstawianieWezla, OdcinkiWstawiajaRzutKlikniecia)
 {
     const Przypadek przypadki[] = {
-        { "first segment", trzy, false, { 50, 2 }, 1 },
-        { "second segment", trzy, false, { 98, 50 }, 2 },
-        { "closing segment appends", trzy, true, { 52, 48 }, 3 },
+        { "first segment", trzy, false, { 50, 2 }, 1, { 50, 0 } },
+        { "second segment", trzy, false, { 98, 50 }, 2, { 100, 50 } },
+        { "closing segment appends", trzy, true, { 52, 48 }, 3, { 50, 50 } },
         { "open: no closing segment", trzy, false, { 52, 48 }, std::nullopt },
         { "beyond the tolerance", trzy, false, { 50, 4 }, std::nullopt },
+        // Within the tolerance of the corner (100,0) but past the end of both
+        // segments meeting there: a node here would duplicate the corner.
+        { "just past a corner", trzy, false, { 102, -2 }, std::nullopt },
+        { "just before the first point", trzy, false, { -2, 1 }, std::nullopt },
     };
     for (const Przypadek& p : przypadki) {
         const auto w = WstawianieWezla::NaOdcinkach(p.punkty, p.zamkniety, p.klik, 3.0f);
         ASSERT_EQ(w.has_value(), p.indeks.has_value()) << p.opis;
         if (w) {
             EXPECT_EQ(w->Indeks, *p.indeks) << p.opis;
+            EXPECT_NEAR(w->Punkt.X, p.punkt.X, 1e-4) << p.opis << ": the projection of the click";
+            EXPECT_NEAR(w->Punkt.Y, p.punkt.Y, 1e-4) << p.opis;
         }
     }
 }

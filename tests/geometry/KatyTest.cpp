@@ -81,3 +81,10 @@ TEST(Katy, PromienZerowejDlugosciZapisanyWDziennikuBezOkna)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().count("[UFMATH.KZ3P.489]"), 3);
 }
+
+TEST(Katy, NajblizszyKrok15)
+{
+    for (const auto& [stopnie, krok] : { std::pair { 52.0f, 45 }, { 52.6f, 60 }, { 53.0f, 60 }, { 7.4f, 0 },
+                                         { 7.5f, 15 }, { 352.0f, 345 }, { 353.0f, 360 }, { 0.0f, 0 } })
+        EXPECT_EQ(TFunMATH::NajblizszyKrok15(stopnie), krok) << stopnie;
+}

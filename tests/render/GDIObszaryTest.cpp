@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <optional>
 
 using namespace taktikon::test;
 
@@ -87,6 +88,31 @@ TEST(Obszary, GraniceZbioru)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
         EXPECT_EQ(TFunGDI::NodeBounds(rysunekZ(c.body).documentElement()), c.bounds);
+    }
+}
+
+// Nothing has no bounds at all, which a lone point at the origin does have.
+TEST(Obszary, GraniceTylkoGdyJestCoObjac)
+{
+    struct Case {
+        QString body;
+        std::optional<TGPRect> bounds;
+    };
+    const Case cases[] = {
+        { "", std::nullopt },
+        { R"(<Layer Id="L"/>)", std::nullopt },
+        { R"(<Lines Id="p" Points="0;0,0;0" Pen="Color=000000FF;Width=1"/>)", TGPRect { 0, 0, 0, 0 } },
+        { R"(<Lines Id="h" Points="10;80,40;80" Pen="Color=000000FF;Width=1"/>)", TGPRect { 10, 80, 30, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.toStdString());
+        const QDomDocument document = rysunekZ(c.body);
+        EXPECT_EQ(TFunGDI::NodeBoundsIfAny(document.documentElement()), c.bounds);
+        TListaWezlow wezly;
+        for (QDomElement e = document.documentElement().firstChildElement("Lines"); !e.isNull();
+             e = e.nextSiblingElement("Lines"))
+            wezly << e;
+        EXPECT_EQ(TFunGDI::NodeBoundsIfAny(wezly), c.bounds);
     }
 }
 

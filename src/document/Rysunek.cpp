@@ -43,8 +43,21 @@ template <typename Tekst>
 TParsowanie Parsuj(const Tekst& text, QDomDocument& parsed, QString* message, int* line = nullptr,
                    int* column = nullptr)
 {
-    if (!ZagniezdzenieXml::SprawdzTekst(text, message))
+    ZagniezdzenieXml::Blad refused;
+    switch (ZagniezdzenieXml::SprawdzTekst(text, &refused)) {
+    case ZagniezdzenieXml::TTekst::Dobry:
+        break;
+    case ZagniezdzenieXml::TTekst::ZaGleboki:
+        *message = refused.komunikat;
         return TParsowanie::ZaDuze;
+    case ZagniezdzenieXml::TTekst::Niepoprawny:
+        *message = refused.komunikat;
+        if (line)
+            *line = refused.wiersz;
+        if (column)
+            *column = refused.kolumna;
+        return TParsowanie::Blad;
+    }
     if (!parsed.setContent(text, false, message, line, column))
         return TParsowanie::Blad;
     if (!RozmiaryObiektow::Sprawdz(parsed, message))

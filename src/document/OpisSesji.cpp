@@ -1,11 +1,19 @@
 #include "document/OpisSesji.h"
 
 #include "document/PlikRysunku.h"
+#include "shared/CzytaniePliku.h"
 #include "shared/TDM.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -48,8 +56,10 @@ TOdczytOpisu Wczytaj(const QString& folder, TOpisSesji& opis, QString* blad)
     if (!file.exists())
         return TOdczytOpisu::Brak;
     QJsonParseError parse;
-    const QJsonDocument json = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parse)
-                                                              : QJsonDocument();
+    QByteArray text;
+    const QJsonDocument json = CzytaniePliku::Czytaj(file.fileName(), CzytaniePliku::MaksymalneUstawienia, text)
+        ? QJsonDocument::fromJson(text, &parse)
+        : QJsonDocument();
     const QJsonObject o = json.object();
     const QDateTime zmiana = QDateTime::fromString(o.value(kluczZmiana).toString(), Qt::ISODateWithMs);
     if (!PoprawnyObiekt(o) || (!zmiana.isValid() && !o.value(kluczZmiana).toString().isEmpty())) {

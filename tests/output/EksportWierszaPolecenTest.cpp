@@ -165,6 +165,8 @@ TEST_F(EksportWierszaPolecenTest, BledyDajaNiezerowyKodINicNiePisza)
     } const przypadki[] = {
         { { plik(QStringLiteral("brak.xqx")), plik(QStringLiteral("o.png")) }, "Nie można otworzyć pliku" },
         { { rysunek_, plik(QStringLiteral("o.bmp")) }, "Nieznany format pliku '.bmp'" },
+        // An endless device is refused before a byte is read.
+        { { QStringLiteral("/dev/zero"), plik(QStringLiteral("o.png")) }, "to nie jest zwykły plik" },
         { { rysunek_, plik(QStringLiteral("plik/o.png")) }, "Nie można zapisać pliku" },
         { { rysunek_, plik(QStringLiteral("plik/o.pdf")) }, "Nie można zapisać pliku" },
         { { rysunek_, plik(QStringLiteral("plik/o.svg")) }, "Nie można zapisać pliku" },

@@ -158,12 +158,18 @@ void TGPGraphics::DrawPath(const TGPPen& pen, const TGPPath& path)
     // Pieces wholly off the picture (another strip of an export, a zoomed
     // view) are not stroked at all.
     const QTransform t = painter_.combinedTransform();
-    const qreal reach = std::max(QLineF(t.map(QPointF()), t.map(QPointF(qpen.widthF(), 0))).length(),
-                                 QLineF(t.map(QPointF()), t.map(QPointF(0, qpen.widthF()))).length())
-        + 2;
+    const qreal scale = std::max(QLineF(t.map(QPointF()), t.map(QPointF(1, 0))).length(),
+                                 QLineF(t.map(QPointF()), t.map(QPointF(0, 1))).length());
+    if (!(scale > 0)) {
+        painter_.strokePath(path.qt(), qpen);
+        return;
+    }
+    const qreal reach = qpen.widthF() * scale + 2;
     const QPaintDevice* device = painter_.device();
     const QRectF picture = QRectF(0, 0, device->width(), device->height()).adjusted(-reach, -reach, reach, reach);
-    for (const QPainterPath& piece : KawalkiObrysu::Podziel(path.qt()))
+    const auto pieces = KawalkiObrysu::Podziel(path.qt(), KawalkiObrysu::SegmentowNaKawalek,
+                                               KawalkiObrysu::PikseliNaKawalek / scale, qpen.widthF());
+    for (const QPainterPath& piece : pieces)
         if (t.mapRect(piece.controlPointRect()).intersects(picture))
             painter_.strokePath(piece, qpen);
 }

@@ -1,5 +1,8 @@
 #include "shared/KawalkiObrysu.h"
 
+#include <QLineF>
+
+#include <algorithm>
 #include <vector>
 
 namespace KawalkiObrysu {
@@ -55,6 +58,46 @@ QPointF Poczatek(const QPainterPath& path, const TPodsciezka& s, size_t k)
     return k == 0 ? Punkt(path, s.start) : Koniec(path, s.segmenty[k - 1]);
 }
 
+// Length of segment k, its control polygon's for a curve (never less).
+qreal Dlugosc(const QPainterPath& path, const TPodsciezka& s, size_t k)
+{
+    const int i = s.segmenty[k];
+    const QPointF from = Poczatek(path, s, k);
+    if (!path.elementAt(i).isCurveTo())
+        return QLineF(from, Punkt(path, i)).length();
+    return QLineF(from, Punkt(path, i)).length() + QLineF(Punkt(path, i), Punkt(path, i + 1)).length()
+        + QLineF(Punkt(path, i + 1), Punkt(path, i + 2)).length();
+}
+
+// Starts piece with segment k, or only its last zakladka of length when it is
+// a longer line (the join needs the direction, not the whole segment).
+void DodajZakladke(QPainterPath& piece, const QPainterPath& path, const TPodsciezka& s, size_t k, qreal zakladka)
+{
+    const QPointF from = Poczatek(path, s, k);
+    const QPointF to = Koniec(path, s.segmenty[k]);
+    const qreal length = QLineF(from, to).length();
+    if (zakladka > 0 && !path.elementAt(s.segmenty[k]).isCurveTo() && length > zakladka) {
+        piece.moveTo(to + (from - to) * (zakladka / length));
+        piece.lineTo(to);
+        return;
+    }
+    piece.moveTo(from);
+    DodajSegment(piece, path, s.segmenty[k]);
+}
+
+// Ends the last piece of a closed subpath with its first segment, or only
+// the first zakladka of it when it is a longer line.
+void DodajPoczatek(QPainterPath& piece, const QPainterPath& path, const TPodsciezka& s, qreal zakladka)
+{
+    const QPointF from = Poczatek(path, s, 0);
+    const QPointF to = Koniec(path, s.segmenty.front());
+    const qreal length = QLineF(from, to).length();
+    if (zakladka > 0 && !path.elementAt(s.segmenty.front()).isCurveTo() && length > zakladka)
+        piece.lineTo(from + (to - from) * (zakladka / length));
+    else
+        DodajSegment(piece, path, s.segmenty.front());
+}
+
 void DodajCala(QPainterPath& piece, const QPainterPath& path, const TPodsciezka& s)
 {
     piece.moveTo(Punkt(path, s.start));
@@ -64,37 +107,48 @@ void DodajCala(QPainterPath& piece, const QPainterPath& path, const TPodsciezka&
 
 } // namespace
 
-QList<QPainterPath> Podziel(const QPainterPath& path, int segmenty)
+QList<QPainterPath> Podziel(const QPainterPath& path, int segmenty, qreal dlugosc, qreal zakladka)
 {
     const std::vector<TPodsciezka> subpaths = Podsciezki(path);
     const size_t n = size_t(std::max(segmenty, 2));
+    const auto dluga = [&](const TPodsciezka& s) {
+        if (s.segmenty.size() > n)
+            return true;
+        qreal total = 0;
+        for (size_t k = 0; k < s.segmenty.size() && total < dlugosc; ++k)
+            total += Dlugosc(path, s, k);
+        return total >= dlugosc && s.segmenty.size() > 1;
+    };
     bool longOne = false;
     for (const TPodsciezka& s : subpaths)
-        longOne |= s.segmenty.size() > n;
+        longOne = longOne || dluga(s);
     if (!longOne)
         return { path };
     QList<QPainterPath> pieces { QPainterPath() };
     pieces.front().setFillRule(path.fillRule());
     for (const TPodsciezka& s : subpaths) {
-        if (s.segmenty.size() <= n) {
+        if (!dluga(s)) {
             DodajCala(pieces.front(), path, s);
             continue;
         }
         const bool closed = Poczatek(path, s, 0) == Koniec(path, s.segmenty.back());
-        // Pieces of n segments; each after the first repeats the previous
-        // piece's last segment, so the join at their meeting vertex is drawn.
-        for (size_t first = 0; first < s.segmenty.size(); first += n - 1) {
-            const size_t last = std::min(first + n, s.segmenty.size());
+        // Each piece after the first starts with the end of the segment
+        // before it, so the join at their meeting vertex is drawn.
+        for (size_t k = 0; k < s.segmenty.size();) {
             QPainterPath piece;
-            piece.moveTo(Poczatek(path, s, first));
-            for (size_t k = first; k < last; ++k)
+            if (k == 0)
+                piece.moveTo(Poczatek(path, s, 0));
+            else
+                DodajZakladke(piece, path, s, k - 1, zakladka);
+            const size_t most = k == 0 ? n : n - 1;
+            qreal length = 0;
+            for (size_t added = 0; k < s.segmenty.size() && added < most && (added == 0 || length < dlugosc); ++added) {
                 DodajSegment(piece, path, s.segmenty[k]);
-            if (last == s.segmenty.size()) {
-                if (closed)
-                    DodajSegment(piece, path, s.segmenty.front());
-                pieces << piece;
-                break;
+                length += Dlugosc(path, s, k);
+                ++k;
             }
+            if (k == s.segmenty.size() && closed)
+                DodajPoczatek(piece, path, s, zakladka);
             pieces << piece;
         }
     }

@@ -55,6 +55,20 @@ TEST(KawalkiObrysu, KawalkiDzielaJedenSegmentISkladajaSieWCalosc)
     }
 }
 
+// Long segments end a piece early, and a piece starts with only a stub of
+// the line before it: enough for the join, not the whole line again.
+TEST(KawalkiObrysu, DlugieOdcinkiKrotszeKawalkiIZakladka)
+{
+    QPainterPath path(QPointF(0, 0));
+    for (const QPointF p : { QPointF(100, 0), QPointF(100, 100), QPointF(0, 100), QPointF(0, 200), QPointF(100, 200) })
+        path.lineTo(p);
+    const QList<QPainterPath> pieces = KawalkiObrysu::Podziel(path, 32, 150, 10);
+    ASSERT_EQ(pieces.size(), 3);
+    EXPECT_EQ(punkty(pieces[0]), (QList<QPointF> { { 0, 0 }, { 100, 0 }, { 100, 100 } }));
+    EXPECT_EQ(punkty(pieces[1]), (QList<QPointF> { { 100, 90 }, { 100, 100 }, { 0, 100 }, { 0, 200 } }));
+    EXPECT_EQ(punkty(pieces[2]), (QList<QPointF> { { 0, 190 }, { 0, 200 }, { 100, 200 } }));
+}
+
 TEST(KawalkiObrysu, KrzyweIKrotkiePodsciezkiZachowane)
 {
     QPainterPath path(QPointF(0, 0));

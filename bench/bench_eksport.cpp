@@ -1,11 +1,14 @@
 // The command-line export as a whole process (start, read the drawing file,
 // draw, encode, write) of the 10 000-object drawing to a 2000-pixel-wide
 // PNG, beside rsvg-convert turning the same geometry as SVG into a PNG of
-// the same size. Both run as child processes; cpuMs is their processor time
+// the same size; and of the largest line a drawing may hold (100 000
+// points criss-crossing the whole drawing, a solid pen) to a PNG of the
+// default width and to a PDF at 300 and 600 dpi. Both run as child processes; cpuMs is their processor time
 // per iteration (the program draws in strips on every processor, so its
 // processor time may exceed its wall time on an idle machine).
 #include "GlownaBenchmarku.h"
 #include "GeneratorRysunku.h"
+#include "document/RozmiaryObiektow.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -47,6 +50,12 @@ void przygotuj()
         f.write(tresc);
     };
     zapisz(QStringLiteral("rysunek.xqx"), Rysunek::DoTekstu(d));
+    QByteArray punkty;
+    for (int i = 0; i < RozmiaryObiektow::MaksymalnePunkty; ++i)
+        punkty += QByteArray::number((i * 37) % kSzerokosc) + ';' + QByteArray::number((i * 91) % kWysokosc) + ',';
+    punkty.chop(1);
+    zapisz(QStringLiteral("linia.xqx"), "<Taktikon LastId=\"1\"><Layer Id=\"Layer0\"><Lines Id=\"Lines1\" Points=\""
+                                            + punkty + "\" Pen=\"Color=000000FF;Width=1\"/></Layer></Taktikon>");
     zapisz(QStringLiteral("rysunek.svg"), GeneratorRysunku::DoSvg(d, kSzerokosc, kWysokosc));
     gotowe = true;
 }
@@ -93,7 +102,19 @@ void BM_RsvgConvert(benchmark::State& state)
             plik(QStringLiteral("rsvg.png")));
 }
 
+void BM_EksportNajdluzszejLinii(benchmark::State& state)
+{
+    const bool pdf = state.range(0) > 0;
+    const QString wynik = plik(pdf ? QStringLiteral("linia.pdf") : QStringLiteral("linia.png"));
+    QStringList argumenty { QStringLiteral("--export"), plik(QStringLiteral("linia.xqx")), wynik };
+    if (pdf)
+        argumenty << QStringLiteral("--dpi") << QString::number(state.range(0));
+    uruchom(state, QStringLiteral(TAKTIKON_PROGRAM), argumenty, wynik);
+}
+
 BENCHMARK(BM_EksportWierszaPolecen)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 0: PNG 1000 pixels wide; 300, 600: PDF at that resolution.
+BENCHMARK(BM_EksportNajdluzszejLinii)->Arg(0)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RsvgConvert)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -51,27 +51,37 @@ sanitizers() {
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
-    local seconds=${TAKTIKON_FUZZ_SEKUNDY:-30} target name found
+    local seconds=${TAKTIKON_FUZZ_SEKUNDY:-30} target name found log
     found=$(grep -c '^TAKTIKON_LIBFUZZER:INTERNAL=1' "$dir/CMakeCache.txt" || true)
     [ "$found" = 1 ] && [ "$seconds" -gt 0 ] || return 0
     mkdir -p "$dir/fuzz-awarie"
     for target in "$dir"/tests/fuzz/fuzz_*; do
         [ -f "$target" ] && [ -x "$target" ] || continue
         name=$(basename "$target")
+        log="$dir/fuzz-awarie/$name.log"
         # New inputs go to a scratch folder; the seed corpus stays as committed.
         mkdir -p "$dir/fuzz-korpus/$name"
-        "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+        "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=65536 -print_final_stats=1 \
             -artifact_prefix="$dir/fuzz-awarie/$name-" "$dir/fuzz-korpus/$name" \
-            "tests/fuzz/korpus/${name#fuzz_}" >"$dir/fuzz-awarie/$name.log" 2>&1 || {
+            "tests/fuzz/korpus/${name#fuzz_}" >"$log" 2>&1 || {
             # The committed corpus already ran as part of the suite above and
             # decides the result; what this random search turns up is shown
             # loudly for a developer to keep in the corpus and mend, without
             # making the checks pass or fail by chance.
-            tail -40 "$dir/fuzz-awarie/$name.log"
+            tail -40 "$log"
             echo "UWAGA $name: nowe wejście powodujące awarię, zapisane w $dir/fuzz-awarie/" >&2
             continue
         }
-        echo "$name: $(grep -E '^Done [0-9]+ runs' "$dir/fuzz-awarie/$name.log" || echo 'brak podsumowania')"
+        # Executions, coverage (edges "cov", features "ft") and peak memory.
+        echo "$name: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || echo 'brak podsumowania')" \
+            "$(grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr '\n' ' ')"
+        # TAKTIKON_FUZZ_ZACHOWAJ=1 adds the inputs that reach new code to the
+        # committed corpus (minimised), for a developer to review and commit.
+        if [ "${TAKTIKON_FUZZ_ZACHOWAJ:-0}" = 1 ]; then
+            "$target" -merge=1 -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+                "tests/fuzz/korpus/${name#fuzz_}" "$dir/fuzz-korpus/$name" >>"$log" 2>&1 ||
+                echo "UWAGA $name: nie udało się dołączyć korpusu" >&2
+        fi
     done
 }
 

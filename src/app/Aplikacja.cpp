@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
 #include <typeinfo>
 
 TAplikacja::TAplikacja(int& argc, char** argv)
@@ -48,16 +49,23 @@ QString NazwaKlasyBiezacegoWyjatku()
     return QString::fromUtf8(status == 0 && demangled ? demangled.get() : type->name());
 }
 
+QString OpisBiezacegoWyjatku()
+{
+    // The library's own text ("std::bad_alloc") tells the user nothing; the
+    // class name stays in the report's code for whoever reads the log.
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Za mało pamięci, aby dokończyć tę czynność; przerwano ją. Zapisz rysunek.");
+    } catch (...) {
+    }
+    return QStringLiteral("Nieoczekiwany błąd programu; czynność przerwano.");
+}
+
 void ZglosBiezacyWyjatek()
 {
     static bool reporting = false;
-    QString message;
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
+    const QString message = OpisBiezacegoWyjatku();
     const bool showBox = !reporting;
     reporting = true;
     TDM::ReportError(QStringLiteral("U1.AE1OE.") + NazwaKlasyBiezacegoWyjatku(), message, showBox);

@@ -13,8 +13,12 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// To be called inside a catch block: the exception being handled said in
+// Polish for the user (running out of memory, or an unexpected fault).
+QString OpisBiezacegoWyjatku();
+
 // To be called inside a catch block: reports the exception being handled
-// with the code "U1.AE1OE." + its class name and its message, with the
+// with the code "U1.AE1OE." + its class name and OpisBiezacegoWyjatku, with the
 // warning box. While that box is open, further exceptions are only logged,
 // so an exception that repeats on every repaint cannot stack boxes.
 void ZglosBiezacyWyjatek();

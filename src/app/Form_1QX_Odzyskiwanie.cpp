@@ -34,6 +34,8 @@ void TForm_1QX::OpiszSesje(bool zmiana)
     opis.OstatniaZmiana = czasZmiany_;
     opis.Zapisany = !zmiany_;
     opis.Migawka = historia_->Pozycja();
+    if (!opis.Plik.isEmpty() && PlikDoOpisu(znacznik_.Plik()) == opis.Plik)
+        opis.StanPliku = znacznik_.Zapamietany();
     QString blad;
     // Recovery would miss this state; the drawing itself is not at risk.
     if (!historia_->Folder().isEmpty() && !OpisSesji::Zapisz(historia_->Folder(), opis, &blad))
@@ -79,6 +81,12 @@ bool TForm_1QX::PrzywrocRysunek(TOdzyskiwanie& odzysk, const TRysunekDoOdzyskani
     }
     dokument_ = loaded;
     AttachLoaded(rysunek.Opis.Plik.isEmpty() ? plik_ : rysunek.Opis.Plik);
+    if (!rysunek.Opis.Plik.isEmpty()) {
+        // Saving asks first unless the file is still what the crashed copy
+        // last read or wrote; one that had no file then asks if one exists.
+        const TZnacznikPliku::TStan& stan = rysunek.Opis.StanPliku;
+        znacznik_.Przyjmij(rysunek.Opis.Plik, stan.istnieje ? stan : TZnacznikPliku::Nieznany());
+    }
     UstawZmiany(true);
     OpiszSesje(true);
     // The old folder goes only once this copy holds the drawing itself.

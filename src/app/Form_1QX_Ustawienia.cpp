@@ -44,6 +44,11 @@ const QList<TZwiniecie>& ZwinieteSekcje()
 void TForm_1QX::LoadSettings()
 {
     const TIniFile& ini = *ustawienia_;
+    if (!ini.Blad().isEmpty())
+        TDM::ReportError(QStringLiteral("U1.LS.1"),
+                         QStringLiteral("Ustawienia domyślne; pliku ustawień nie wczytano ani nie zmieniono:\r\n")
+                             + ini.Blad(),
+                         false);
     TDMUI::LoadWindowPlacement(ini, *this, true, true);
 
     cbWarstwy_->setFixedWidth(ini.ReadInteger(sekcjaOkna, QStringLiteral("CBWarstwySzer"), cbWarstwy_->width()));

@@ -18,8 +18,8 @@ int main(int argc, char** argv)
         TModuly modules(QApplication::arguments().mid(1));
         Form_1QX()->show();
         return QApplication::exec();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Taktikon"), QString::fromUtf8(e.what()));
+    } catch (const std::exception&) {
+        QMessageBox::critical(nullptr, QStringLiteral("Taktikon"), OpisBiezacegoWyjatku());
         return 1;
     }
 }

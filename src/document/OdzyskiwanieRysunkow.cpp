@@ -125,6 +125,9 @@ void TOdzyskiwanie::Sprawdz(const QString& folder, bool dziennik)
         return;
     }
     TRysunekDoOdzyskania rysunek { folder, opis, MigawkaDo(folder, opis.Migawka), opis.OstatniaZmiana, false };
+    // A number that names no snapshot at or below it: the newest there is.
+    if (rysunek.Migawka == 0 && !Migawki(folder).isEmpty())
+        rysunek.Migawka = Migawki(folder).constLast();
     if (rysunek.Migawka == 0) {
         Zglos(dziennik, QStringLiteral("U1.OD.3"),
               TDM::FormatText("Folder historii zmian %s nie ma migawek; zostaje nietknięty.", folder));

@@ -2,10 +2,10 @@
 
 #include "document/PlikZQX.h"
 #include "document/Rysunek.h"
+#include "document/ZapisAtomowy.h"
 #include "shared/TDM.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace PlikRysunku {
 
@@ -36,16 +36,7 @@ bool ZapiszBajty(QFileDevice& file, const QByteArray& bytes, QString* blad)
 
 bool ZapiszAtomowo(const QString& fileName, const QByteArray& bytes, QString* blad)
 {
-    // Without a commit the temporary file is removed and the old one stays.
-    // Unbuffered: a buffered write that fails while flushing (disk full)
-    // can pass unnoticed and commit a cut file.
-    QSaveFile file(fileName);
-    QString why;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && ZapiszBajty(file, bytes, &why) && file.commit())
-        return true;
-    if (blad)
-        *blad = TDM::FormatText("Nie można zapisać pliku %s: %s", fileName, why.isEmpty() ? file.errorString() : why);
-    return false;
+    return ZapisAtomowy::Zapisz(fileName, bytes, blad);
 }
 
 bool ZawartoscPliku(const QDomDocument& document, bool zaszyfrowany, const QString& haslo, QByteArray& zawartosc,

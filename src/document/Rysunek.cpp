@@ -1,5 +1,6 @@
 #include "document/Rysunek.h"
 
+#include "shared/CzytaniePliku.h"
 #include "shared/TDM.h"
 
 #include "document/DrzewoXml.h"
@@ -15,7 +16,6 @@
 #include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QDomText>
-#include <QFile>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -43,8 +43,21 @@ template <typename Tekst>
 TParsowanie Parsuj(const Tekst& text, QDomDocument& parsed, QString* message, int* line = nullptr,
                    int* column = nullptr)
 {
-    if (!ZagniezdzenieXml::SprawdzTekst(text, message))
+    ZagniezdzenieXml::Blad refused;
+    switch (ZagniezdzenieXml::SprawdzTekst(text, &refused)) {
+    case ZagniezdzenieXml::TTekst::Dobry:
+        break;
+    case ZagniezdzenieXml::TTekst::ZaGleboki:
+        *message = refused.komunikat;
         return TParsowanie::ZaDuze;
+    case ZagniezdzenieXml::TTekst::Niepoprawny:
+        *message = refused.komunikat;
+        if (line)
+            *line = refused.wiersz;
+        if (column)
+            *column = refused.kolumna;
+        return TParsowanie::Blad;
+    }
     if (!parsed.setContent(text, false, message, line, column))
         return TParsowanie::Blad;
     if (!RozmiaryObiektow::Sprawdz(parsed, message))
@@ -133,14 +146,7 @@ bool ZTekstu(const QByteArray& text, QDomDocument& document, QString* blad)
 
 bool CzytajPlik(const QString& fileName, QByteArray& bytes, QString* blad)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = TDM::FormatText("Nie można otworzyć pliku %s: %s", fileName, file.errorString());
-        return false;
-    }
-    bytes = file.readAll();
-    return true;
+    return CzytaniePliku::Czytaj(fileName, CzytaniePliku::MaksymalnyRysunek, bytes, blad);
 }
 
 bool ZPliku(const QString& fileName, QDomDocument& document, QString* blad)

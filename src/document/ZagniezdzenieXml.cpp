@@ -11,16 +11,20 @@ namespace ZagniezdzenieXml {
 
 namespace {
 
-bool Sprawdz(QXmlStreamReader& reader, QString* blad)
+TTekst Sprawdz(QXmlStreamReader& reader, Blad* blad)
 {
+    // The parser that follows reads without namespaces; a reader that
+    // processes them stops at an undeclared prefix and would see nothing
+    // of what comes after it.
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > Limit) {
                 if (blad)
-                    *blad = Komunikat();
-                return false;
+                    *blad = { Komunikat(), 0, 0 };
+                return TTekst::ZaGleboki;
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -30,7 +34,11 @@ bool Sprawdz(QXmlStreamReader& reader, QString* blad)
             break;
         }
     }
-    return true;
+    if (!reader.hasError())
+        return TTekst::Dobry;
+    if (blad)
+        *blad = { reader.errorString(), int(reader.lineNumber()), int(reader.columnNumber()) };
+    return TTekst::Niepoprawny;
 }
 
 } // namespace
@@ -40,13 +48,13 @@ QString Komunikat()
     return TDM::FormatText("Dokument jest zagnieżdżony zbyt głęboko (ponad %d poziomów elementów).", Limit);
 }
 
-bool SprawdzTekst(const QByteArray& tekst, QString* blad)
+TTekst SprawdzTekst(const QByteArray& tekst, Blad* blad)
 {
     QXmlStreamReader reader(tekst);
     return Sprawdz(reader, blad);
 }
 
-bool SprawdzTekst(const QString& tekst, QString* blad)
+TTekst SprawdzTekst(const QString& tekst, Blad* blad)
 {
     QXmlStreamReader reader(tekst);
     return Sprawdz(reader, blad);

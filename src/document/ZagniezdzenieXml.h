@@ -17,11 +17,26 @@ inline constexpr int Limit = 256;
 // The message of a refusal.
 QString Komunikat();
 
-// Reads the text as a stream of tokens and stops at the first element past
-// the limit: false then, with the reason in Polish. Text that is not
-// well-formed passes (the parser that follows reports it).
-bool SprawdzTekst(const QByteArray& tekst, QString* blad = nullptr);
-bool SprawdzTekst(const QString& tekst, QString* blad = nullptr);
+enum class TTekst {
+    Dobry,
+    ZaGleboki,   // an element past the limit
+    Niepoprawny, // not well-formed: nothing after the fault was checked
+};
+
+// Why a text was refused: the Polish reason and, for text that is not
+// well-formed, where the reader stopped (0 otherwise).
+struct Blad {
+    QString komunikat;
+    int wiersz = 0;
+    int kolumna = 0;
+};
+
+// Reads the text as a stream of tokens, without namespace processing as the
+// DOM parser reads it, and stops at the first element past the limit or at
+// the first fault. Only Dobry lets the text go on to the parser: text this
+// pass cannot read to its end was not checked.
+TTekst SprawdzTekst(const QByteArray& tekst, Blad* blad = nullptr);
+TTekst SprawdzTekst(const QString& tekst, Blad* blad = nullptr);
 
 // Levels of elements from node down to its deepest element (0 for a node
 // that is no element and has no element below it).

@@ -24,6 +24,12 @@ void TZnacznikPliku::Zapamietaj(const QString& fileName)
     stan_ = Stan(fileName);
 }
 
+void TZnacznikPliku::Przyjmij(const QString& fileName, const TStan& stan)
+{
+    plik_ = fileName;
+    stan_ = stan;
+}
+
 void TZnacznikPliku::Wyczysc()
 {
     plik_.clear();

@@ -1,6 +1,7 @@
 #include "editor/StanProwadnicy.h"
 
 #include "document/FunXML.h"
+#include "document/RozmiaryObiektow.h"
 #include "document/Schemat.h"
 #include "geometry/FunMATH.h"
 #include "shared/Kodeki.h"
@@ -66,6 +67,12 @@ void TStanProwadnicy::Klikniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
         s.BudujPunktyPrzyciagania();
         s.Zmiany.Zmieniono();
         UstawKrok(1);
+        return;
+    }
+    const qint64 guides = RozmiaryObiektow::LiczbaProwadnic(TPrzyciaganie::WezelProwadnic(s.Korzen));
+    if (guides >= RozmiaryObiektow::MaksymalneProwadnice) {
+        // One more would make a drawing that no longer opens.
+        k.Ostrzez(RozmiaryObiektow::KomunikatProwadnic(guides + 1));
         return;
     }
     const QDomElement pod = s.Przyciaganie.ZnajdzProwadnice(s.Korzen, z.Ekran);

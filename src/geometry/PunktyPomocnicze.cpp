@@ -1,6 +1,7 @@
 #include "geometry/PunktyPomocnicze.h"
 
 #include "document/FunXML.h"
+#include "document/RozmiaryObiektow.h"
 #include "document/Schemat.h"
 #include "geometry/Proste.h"
 #include "shared/TDM.h"
@@ -43,8 +44,11 @@ Axis axisOf(float step, float zoom, int from, int to)
 
 std::vector<LineEq> guideLines(const QDomNode& guides)
 {
+    // Past the bound a drawing may hold, further guides add no points: the
+    // points grow with the square of the guides.
     std::vector<LineEq> lines;
-    for (QDomElement guide = guides.firstChildElement(Schemat::Guide); !guide.isNull();
+    for (QDomElement guide = guides.firstChildElement(Schemat::Guide);
+         !guide.isNull() && lines.size() < size_t(RozmiaryObiektow::MaksymalneProwadnice);
          guide = guide.nextSiblingElement(Schemat::Guide)) {
         const TGPPointF pos = TFunXML::ReadPoint(guide, Schemat::Pos);
         lines.push_back(TFunMATHProste::LineFromAngle(pos, TFunXML::ReadFloat(guide, Schemat::Angle, 0.0f)));

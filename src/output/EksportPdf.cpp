@@ -1,18 +1,14 @@
 #include "output/EksportPdf.h"
 
+#include "document/PlikRysunku.h"
 #include "output/BledyPdf.h"
 #include "output/EksportObrazu.h"
 #include "render/FunGDI.h"
 #include "shared/GPGraphics.h"
 #include "shared/Kodeki.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
 #include <hpdf.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace EksportPdf {
@@ -59,17 +55,39 @@ bool rastruj(const QDomNode& root, const TGPRect& bounds, QSize rozmiar, TGPImag
     return true;
 }
 
-// The page with the picture, saved to plik. False when the library
-// reported anything.
-bool zapiszPdf(const TParametryPdf& p, const QRect& obraz, const QString& plik, QStringList& bledy)
+// The raster's rows as 8-bit RGB, the layout the PDF library takes raw:
+// the picture never goes through a file, where it would lie in clear for
+// a while (or for good, after a kill) even when the drawing is scrambled.
+QByteArray wierszeRgb(const QImage& obraz)
+{
+    QByteArray rgb;
+    rgb.resize(qsizetype(obraz.width()) * obraz.height() * 3);
+    char* out = rgb.data();
+    for (int y = 0; y < obraz.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(obraz.constScanLine(y));
+        // Opaque, so premultiplied or not the channels are the colour.
+        for (int x = 0; x < obraz.width(); ++x) {
+            *out++ = char(qRed(line[x]));
+            *out++ = char(qGreen(line[x]));
+            *out++ = char(qBlue(line[x]));
+        }
+    }
+    return rgb;
+}
+
+// The page with the picture as the bytes of a PDF file; empty when the
+// library reported anything.
+QByteArray utworzPdf(const TParametryPdf& p, const QByteArray& rgb, QSize rozmiar, const QRect& obraz,
+                     QStringList& bledy)
 {
     const TDokumentPdf pdf(HPDF_New(obslugaBledu, &bledy));
     if (!pdf)
-        return false;
+        return {};
     // Deflated streams: the raster is otherwise stored raw, tens of MB.
     HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
-    const QByteArray png = QFile::encodeName(p.PlikPng);
-    const HPDF_Image image = HPDF_LoadPngImageFromFile2(pdf.get(), png.constData());
+    const HPDF_Image image = HPDF_LoadRawImageFromMem(pdf.get(), reinterpret_cast<const HPDF_BYTE*>(rgb.constData()),
+                                                      HPDF_UINT(rozmiar.width()), HPDF_UINT(rozmiar.height()),
+                                                      HPDF_CS_DEVICE_RGB, 8);
     const HPDF_Page page = HPDF_AddPage(pdf.get());
     const TPageGeometry& g = p.Geometria;
     HPDF_Page_SetWidth(page, HPDF_REAL(g.PageWidth));
@@ -77,9 +95,15 @@ bool zapiszPdf(const TParametryPdf& p, const QRect& obraz, const QString& plik, 
     // PDF's origin is the bottom-left corner.
     HPDF_Page_DrawImage(page, image, HPDF_REAL(obraz.x()), HPDF_REAL(g.PageHeight - (obraz.y() + obraz.height())),
                         HPDF_REAL(obraz.width()), HPDF_REAL(obraz.height()));
-    const QByteArray nazwa = QFile::encodeName(plik);
-    HPDF_SaveToFile(pdf.get(), nazwa.constData());
-    return bledy.isEmpty();
+    HPDF_SaveToStream(pdf.get());
+    QByteArray bytes;
+    if (bledy.isEmpty()) {
+        bytes.resize(qsizetype(HPDF_GetStreamSize(pdf.get())));
+        HPDF_UINT32 size = HPDF_UINT32(bytes.size());
+        HPDF_ReadFromStream(pdf.get(), reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+        bytes.resize(qsizetype(size));
+    }
+    return bledy.isEmpty() ? bytes : QByteArray();
 }
 
 } // namespace
@@ -92,41 +116,25 @@ bool Eksportuj(const QDomNode& root, const TGPRect& bounds, const QString& fileN
         return false;
     }
     const QRect obraz = GeometriaStrony::ProstokatObrazu(parametry.Geometria.Content, bounds);
-    TGPImage raster;
-    if (!rastruj(root, bounds, GeometriaStrony::RozmiarRastra(obraz.size(), parametry.Dpi), raster, blad))
-        return false;
-    if (!EksportObrazu::ZapiszObraz(raster, parametry.PlikPng, blad))
-        return false;
-    raster = TGPImage();
-
-    // Beside the target, so the finished file is renamed over it in one step.
-    const QFileInfo cel(fileName);
-    QTemporaryFile tymczasowy(cel.absolutePath() + QStringLiteral("/.") + cel.fileName() + QStringLiteral(".XXXXXX"));
-    if (!tymczasowy.open()) {
-        ustaw(blad, TDMKodeki::FormatText("Nie można zapisać pliku %s: %s", fileName, tymczasowy.errorString()));
-        return false;
+    const QSize rozmiar = GeometriaStrony::RozmiarRastra(obraz.size(), parametry.Dpi);
+    QByteArray rgb;
+    {
+        TGPImage raster;
+        if (!rastruj(root, bounds, rozmiar, raster, blad))
+            return false;
+        rgb = wierszeRgb(raster.qt());
     }
-    tymczasowy.close();
     QStringList bledy;
-    const bool zapisany = zapiszPdf(parametry, obraz, tymczasowy.fileName(), bledy);
+    const QByteArray bytes = utworzPdf(parametry, rgb, rozmiar, obraz, bledy);
+    rgb = QByteArray();
     if (bledyPdf)
         *bledyPdf = bledy;
-    if (!zapisany) {
+    if (bytes.isEmpty()) {
         ustaw(blad, bledy.isEmpty() ? QStringLiteral("Nie można utworzyć dokumentu PDF.") : bledy.join(QLatin1Char('\n')));
         return false;
     }
-    // A new file gets the usual permissions, not the private ones of a
-    // temporary file; a replaced one keeps its own.
-    QFile::setPermissions(tymczasowy.fileName(),
-                          cel.exists() ? QFile::permissions(fileName)
-                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                  | QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(tymczasowy.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0) {
-        ustaw(blad, TDMKodeki::FormatText("Nie można zapisać pliku %s.", fileName));
-        return false;
-    }
-    tymczasowy.setAutoRemove(false);
-    return true;
+    // Aside and renamed over the target; a full disk is said in plain words.
+    return PlikRysunku::ZapiszAtomowo(fileName, bytes, blad);
 }
 
 } // namespace EksportPdf

@@ -12,8 +12,6 @@
 struct TParametryPdf {
     TPageGeometry Geometria; // in points
     int Dpi = 300;
-    // Where the raster is written as PNG for the PDF library to read.
-    QString PlikPng;
 };
 
 namespace EksportPdf {
@@ -23,7 +21,8 @@ int DpiZIndeksu(int indeksDpi);
 
 // Writes fileName aside and renames it over the target only when the PDF
 // library reported no error; otherwise nothing is written and any older
-// file stays. bledyPdf receives each library error text (BledyPdf::Tekst);
+// file stays. The raster stays in memory: no picture of the drawing is
+// ever written anywhere else. bledyPdf receives each library error text (BledyPdf::Tekst);
 // blad the reason in Polish.
 bool Eksportuj(const QDomNode& root, const TGPRect& bounds, const QString& fileName, const TParametryPdf& parametry, QString* blad,
                QStringList* bledyPdf = nullptr);

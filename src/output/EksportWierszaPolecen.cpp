@@ -3,14 +3,17 @@
 #include "document/PlikRysunku.h"
 #include "output/EksportObrazu.h"
 #include "output/EksportPdf.h"
+#include "document/FunXML.h"
+#include "document/Schemat.h"
 #include "output/GeometriaStrony.h"
+#include "render/FunGDI.h"
+#include "shared/DekodowanieObrazu.h"
 #include "shared/Kodeki.h"
+#include "shared/TDM.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
@@ -142,19 +145,41 @@ bool eksportujPdf(const TPolecenie& p, const QDomElement& root, const TGPRect& b
         return false;
     }
     parametry.Dpi = p.Dpi;
-    // A picture of its own, so exports running side by side never share one.
-    QTemporaryFile png(QDir::tempPath() + QStringLiteral("/taktikon-eksport-XXXXXX.png"));
-    if (!png.open()) {
-        blad = TDMKodeki::FormatText("Nie można utworzyć pliku tymczasowego: %s", png.errorString());
-        return false;
-    }
-    png.close();
-    parametry.PlikPng = png.fileName();
     return EksportPdf::Eksportuj(root, bounds, p.Wyjscie, parametry, &blad);
+}
+
+// A map the drawing shows must come out in the picture: one whose picture
+// cannot be read fails the export (nothing is written) instead of a picture
+// silently without it.
+bool mapaCzytelna(const QDomElement& root, QString& blad)
+{
+    const QDomNode map = TFunXML::FindChild(root, Schemat::Map);
+    if (!TFunGDI::ParametryMapy(map).Rysowana())
+        return true;
+    QString why;
+    QByteArray bytes;
+    QImage picture;
+    {
+        // The decoders report through the log's warning, which a command
+        // line has no window for: the reason is said here instead.
+        TDM::UstawPokazOstrzezenie([&why](const QString&, const QString& message) { why = message; });
+        if (TFunXML::ReadCDataStream(map, bytes) && !bytes.isEmpty())
+            DekodowanieObrazu::Dekoduj(bytes, picture, &why);
+        TDM::UstawPokazOstrzezenie({});
+    }
+    if (bytes.isEmpty() && why.isEmpty())
+        return true; // a map element with no picture draws nothing anyway
+    if (!picture.isNull())
+        return true;
+    blad = TDMKodeki::FormatText("Nie można odczytać obrazu mapy tła%s; nic nie zapisano.",
+                                 why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+    return false;
 }
 
 bool eksportuj(const TPolecenie& p, const QDomElement& root, QString& blad)
 {
+    if (!mapaCzytelna(root, blad))
+        return false;
     const TGPRect bounds = EksportObrazu::Obszar(root);
     EksportObrazu::TParametryObrazu obraz;
     obraz.Szerokosc = p.Szerokosc;

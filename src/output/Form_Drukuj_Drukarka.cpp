@@ -6,7 +6,6 @@
 #include "output/EksportPdf.h"
 #include "output/KursorKlepsydry.h"
 #include "render/FunGDI.h"
-#include "shared/FolderyDanych.h"
 #include "shared/GPGraphics.h"
 #include "shared/Kodeki.h"
 #include "shared/TDM.h"
@@ -191,7 +190,6 @@ bool TForm_Drukuj::EksportujDo(const QString& fileName, QString* blad)
     TParametryPdf parametry;
     parametry.Geometria = GeometriaPdf();
     parametry.Dpi = EksportPdf::DpiZIndeksu(cbRozdzielczosc_->currentIndex());
-    parametry.PlikPng = TFolderyDanych::FolderDanych() + QStringLiteral("Eksport.png");
     QStringList bledyPdf;
     const bool ok = EksportPdf::Eksportuj(root_, bounds_, fileName, parametry, blad, &bledyPdf);
     // Each library error is reported on its own, as it came.

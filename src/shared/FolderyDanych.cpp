@@ -3,6 +3,7 @@
 #include "shared/Foldery.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 QString TFolderyDanych::FolderDanych()
@@ -24,5 +25,8 @@ TFolderyDanych TFolderyDanych::Utworz()
                              data + QStringLiteral("Biblioteka/") };
     for (const QString& folder : { folders.Dane, folders.UndoRedo, folders.UndoRedo2, folders.Biblioteka })
         QDir().mkpath(folder);
+    // Snapshots, the log and settings tell what the user draws: the folder
+    // is the user's alone, also when an older version made it open to all.
+    QFile::setPermissions(folders.Dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folders;
 }

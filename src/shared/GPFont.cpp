@@ -15,9 +15,13 @@ bool rodzinaZainstalowana(const QString& family)
     static QHash<QString, bool> znane;
     const QMutexLocker blokada(&zamek);
     auto it = znane.constFind(family);
-    if (it == znane.cend())
-        it = znane.insert(family, QFontDatabase::hasFamily(family));
-    return *it;
+    if (it != znane.cend())
+        return *it;
+    // Names come from files: a run that meets endless distinct ones (a
+    // fuzzer, hostile drawings) starts over rather than growing for ever.
+    if (znane.size() >= 1024)
+        znane.clear();
+    return *znane.insert(family, QFontDatabase::hasFamily(family));
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "shared/GPGraphics.h"
 
+#include "shared/KawalkiObrysu.h"
+
 #include <QColor>
+#include <QLineF>
 #include <QPaintEngine>
+
+#include <algorithm>
 
 namespace {
 
@@ -137,8 +142,36 @@ void TGPGraphics::FillPath(const TGPBrush& brush, const TGPPath& path)
 
 void TGPGraphics::DrawPath(const TGPPen& pen, const TGPPath& path)
 {
-    if (IsActive())
-        painter_.strokePath(path.qt(), pen.toQPen(painter_.combinedTransform()));
+    if (!IsActive())
+        return;
+    const QPen qpen = pen.toQPen(painter_.combinedTransform());
+    // Pieces only where they paint the very same picture faster: in
+    // pictures, with an opaque pen without dashes (a cosmetic one is drawn
+    // without the rasteriser's outline anyway).
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (path.qt().elementCount() <= KawalkiObrysu::SegmentowNaKawalek || qpen.isCosmetic()
+        || qpen.style() != Qt::SolidLine || qpen.color().alpha() != 255 || !engine
+        || engine->type() != QPaintEngine::Raster) {
+        painter_.strokePath(path.qt(), qpen);
+        return;
+    }
+    // Pieces wholly off the picture (another strip of an export, a zoomed
+    // view) are not stroked at all.
+    const QTransform t = painter_.combinedTransform();
+    const qreal scale = std::max(QLineF(t.map(QPointF()), t.map(QPointF(1, 0))).length(),
+                                 QLineF(t.map(QPointF()), t.map(QPointF(0, 1))).length());
+    if (!(scale > 0)) {
+        painter_.strokePath(path.qt(), qpen);
+        return;
+    }
+    const qreal reach = qpen.widthF() * scale + 2;
+    const QPaintDevice* device = painter_.device();
+    const QRectF picture = QRectF(0, 0, device->width(), device->height()).adjusted(-reach, -reach, reach, reach);
+    const auto pieces = KawalkiObrysu::Podziel(path.qt(), KawalkiObrysu::SegmentowNaKawalek,
+                                               KawalkiObrysu::PikseliNaKawalek / scale, qpen.widthF());
+    for (const QPainterPath& piece : pieces)
+        if (t.mapRect(piece.controlPointRect()).intersects(picture))
+            painter_.strokePath(piece, qpen);
 }
 
 void TGPGraphics::DrawImage(const TGPImage& image, TGPPointF at)

@@ -49,11 +49,16 @@ QPainterPath ulozWzorzec(const QString& text, const TGPFont& font, int align)
 // on the text, family, style and alignment; the size is applied afterwards.
 // Shared by every thread that draws (outlines are copied, never changed).
 constexpr qsizetype kMaksWzorcow = 4096;
+// And at most this many path elements in all: one long text holds hundreds
+// of thousands, so a count of texts alone lets the outlines of many distinct
+// long texts (a long session, a fuzzer) take gigabytes.
+constexpr qsizetype kMaksElementow = 2'000'000;
 
 QPainterPath wzorzec(const QString& text, const TGPFont& font, int align)
 {
     static QMutex zamek;
     static QHash<QString, QPainterPath> wzorce;
+    static qsizetype elementy = 0;
     const QString klucz = font.FamilyName() + QChar(0x1F) + QString::number(font.Style()) + QChar(0x1F)
         + QString::number(align) + QChar(0x1F) + text;
     {
@@ -64,9 +69,14 @@ QPainterPath wzorzec(const QString& text, const TGPFont& font, int align)
     }
     const QPainterPath nowy = ulozWzorzec(text, font, align);
     const QMutexLocker blokada(&zamek);
-    if (wzorce.size() >= kMaksWzorcow)
+    if (wzorce.size() >= kMaksWzorcow || elementy + nowy.elementCount() > kMaksElementow) {
         wzorce.clear();
-    wzorce.insert(klucz, nowy);
+        elementy = 0;
+    }
+    if (!wzorce.contains(klucz) && nowy.elementCount() <= kMaksElementow) {
+        wzorce.insert(klucz, nowy);
+        elementy += nowy.elementCount();
+    }
     return nowy;
 }
 

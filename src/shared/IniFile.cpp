@@ -1,5 +1,7 @@
 #include "shared/IniFile.h"
 
+#include "shared/CzytaniePliku.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -39,10 +41,12 @@ TIniFile::~TIniFile()
 void TIniFile::Wczytaj()
 {
     sekcje_.push_back({ QString(), {} });
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(fileName_))
         return;
-    QString text = QString::fromUtf8(file.readAll());
+    QByteArray bytes;
+    if (!CzytaniePliku::Czytaj(fileName_, CzytaniePliku::MaksymalneUstawienia, bytes, &blad_))
+        return;
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     const QStringList lines = text.split(u'\n');
@@ -200,6 +204,9 @@ bool TIniFile::Zapisano()
 
 bool TIniFile::UpdateFile()
 {
+    // What could not be read is not replaced by what was not read.
+    if (!blad_.isEmpty())
+        return false;
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly))
         return false;

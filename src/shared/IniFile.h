@@ -11,13 +11,17 @@
 
 class TIniFile {
 public:
-    // Reads the file when it exists; otherwise starts empty.
+    // Reads the file when it exists; otherwise starts empty (see Blad).
     explicit TIniFile(const QString& fileName);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
 
     const QString& FileName() const { return fileName_; }
+    // Why an existing file was not read (no regular file, too large, not
+    // readable), in Polish; empty when it was read or did not exist. Such a
+    // file is then never written over: the run goes on with defaults.
+    const QString& Blad() const { return blad_; }
 
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
@@ -73,6 +77,7 @@ private:
     bool Zapisano();
 
     QString fileName_;
+    QString blad_;
     std::vector<TSekcja> sekcje_;
     int wstrzymanie_ = 0;
     bool zmieniony_ = false;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <new>
 #include <stdexcept>
 
 namespace strazacy {
@@ -42,14 +43,19 @@ void ZamknijNastepneOkno(TZamknijOkno& seen)
 
 TEST(Aplikacja, WyjatekZdarzeniaZglaszanyZNazwaKlasy)
 {
+    // No library text ("std::bad_alloc") reaches the user's box.
+    const QString nieoczekiwany = QStringLiteral("Nieoczekiwany błąd programu; czynność przerwano.");
+    const QString brakPamieci =
+        QStringLiteral("Za mało pamięci, aby dokończyć tę czynność; przerwano ją. Zapisz rysunek.");
     taktikon::test::Raporty reports;
     const struct {
         std::function<bool()> Rzuc;
         QString Kod, Tresc;
     } cases[] = {
-        { [] () -> bool { throw std::runtime_error("brak wody"); }, "U1.AE1OE.std::runtime_error", "brak wody" },
-        { [] () -> bool { throw strazacy::BladWeza(); }, "U1.AE1OE.strazacy::BladWeza", "" },
-        { [] () -> bool { throw 42; }, "U1.AE1OE.int", "" },
+        { [] () -> bool { throw std::runtime_error("brak wody"); }, "U1.AE1OE.std::runtime_error", nieoczekiwany },
+        { [] () -> bool { throw strazacy::BladWeza(); }, "U1.AE1OE.strazacy::BladWeza", nieoczekiwany },
+        { [] () -> bool { throw 42; }, "U1.AE1OE.int", nieoczekiwany },
+        { [] () -> bool { throw std::bad_alloc(); }, "U1.AE1OE.std::bad_alloc", brakPamieci },
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(DostarczBezpiecznie(c.Rzuc));
@@ -57,7 +63,7 @@ TEST(Aplikacja, WyjatekZdarzeniaZglaszanyZNazwaKlasy)
         EXPECT_EQ(reports.kody.back(), c.Kod);
         EXPECT_EQ(reports.wiadomosci.back(), c.Tresc);
     }
-    EXPECT_EQ(reports.kody.size(), 3);
+    EXPECT_EQ(reports.kody.size(), 4);
     EXPECT_TRUE(DostarczBezpiecznie([] { return true; })) << "a normal delivery keeps its result";
 }
 

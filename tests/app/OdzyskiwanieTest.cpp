@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -203,6 +204,64 @@ TEST_F(OdzyskiwanieStart, ZabitaKopiaPrzywrocanaPrzyNastepnymStarcie)
     EXPECT_FALSE(opis.Zapisany);
     EXPECT_EQ(opis.Plik, file);
     EXPECT_EQ(opis.Migawka, 1);
+}
+
+// The realistic loss: after the crash the file is changed elsewhere, then
+// the old drawing is restored and saved.
+TEST_F(OdzyskiwanieStart, PrzywroconyRysunekPytaPrzedNadpisaniemZmienionegoPliku)
+{
+    const QString file = rysunek;
+    KopiaZabitaWTrakcie([file](TForm_1QX& form) {
+        form.OpenDrawing(file);
+        ZmienWarstwe(form, "sprzed awarii");
+    });
+    QFile::remove(file);
+    QDomDocument newer = Rysunek::Nowy();
+    newer.documentElement().setAttribute("LastId", "77");
+    ASSERT_TRUE(PlikRysunku::Zapisz(file, newer, QString()));
+    const QByteArray theirs = OknoTestowe::Zawartosc(file);
+
+    OknoTestowe okno({ przywroc(0) });
+    TForm_1QX form;
+    Uruchom(form, okno);
+    ASSERT_EQ(form.CurrentFileName(), file);
+    QString question;
+    QTimer::singleShot(0, [&question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Anuluj")
+                button->click();
+    });
+    form.Akcja("aZapisz")->trigger();
+    EXPECT_TRUE(question.contains(file)) << question.toStdString();
+    EXPECT_EQ(OknoTestowe::Zawartosc(file), theirs);
+    EXPECT_TRUE(form.Modified());
+}
+
+// A description naming a file that is no drawing: the restored drawing is
+// new, so saving asks for a name instead of writing over that file.
+TEST_F(OdzyskiwanieStart, OpisZPlikiemNieRysunkuPrzywracaNiezapisany)
+{
+    const QString cel = dir.path() + "/notatki.txt";
+    {
+        QFile target(cel);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("cudze");
+    }
+    const QString dead = KopiaZabitaWTrakcie([](TForm_1QX& form) { ZmienWarstwe(form, "wrogi"); });
+    TOpisSesji opis;
+    ASSERT_EQ(OpisSesji::Wczytaj(dead, opis), OpisSesji::TOdczytOpisu::Wczytany);
+    opis.Plik = cel;
+    ASSERT_TRUE(OpisSesji::Zapisz(dead, opis));
+
+    OknoTestowe okno({ przywroc(0) });
+    TForm_1QX form;
+    Uruchom(form, okno);
+    EXPECT_EQ(nazwaWarstwy(form.Dokument()), "wrogi");
+    EXPECT_EQ(form.CurrentFileName(), "Nowy01");
+    EXPECT_EQ(OknoTestowe::Zawartosc(cel), "cudze");
 }
 
 TEST_F(OdzyskiwanieStart, ZapisanyRysunekNicNieOferuje)

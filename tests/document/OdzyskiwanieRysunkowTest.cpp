@@ -50,7 +50,7 @@ QString KopiaZabitaWTrakcie(const std::function<void(THistoriaZmian&)>& edits)
 TOpisSesji opis(int migawka, bool zapisany, const QString& plik = "/rysunki/akcja.xqx")
 {
     return { plik, plik.endsWith(".zqx"), QDateTime(QDate(2026, 5, 4), QTime(3, 2, 1), Qt::UTC), zapisany,
-             migawka };
+             migawka, {} };
 }
 
 // Four changes, one undone: the state shown is snapshot 3, "c".
@@ -98,6 +98,74 @@ TEST(OpisSesji, ZapisIOdczyt)
         QString blad;
         EXPECT_EQ(OpisSesji::Wczytaj(folder, read, &blad), OpisSesji::TOdczytOpisu::Uszkodzony) << broken.data();
         EXPECT_FALSE(blad.isEmpty());
+    }
+}
+
+TEST(OpisSesji, ObcyOpisCzytanyOstroznie)
+{
+    // Anyone could have written it: what it names must be a drawing file,
+    // what it cannot prove about the file makes a save ask first.
+    const QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const TZnacznikPliku::TStan nieznany = TZnacznikPliku::Nieznany();
+    const TZnacznikPliku::TStan zapisany { true, 1700000000, 5, 123, 18446744073709551615ull };
+    const QByteArray stanZapisany = R"("stanPliku": {"istnieje": true, "sekundy": "1700000000", "nanosekundy": "5",
+                                        "rozmiar": "123", "wezel": "18446744073709551615"})";
+    const struct {
+        QByteArray plik, migawka, stan;
+        QString Plik;
+        int Migawka;
+        TZnacznikPliku::TStan Stan;
+    } cases[] = {
+        { "/r/akcja.xqx", "3", stanZapisany, "/r/akcja.xqx", 3, zapisany },
+        { "/r/akcja.XQX", "3", "", "/r/akcja.XQX", 3, nieznany },
+        { "/r/../etc/akcja.zqx", "3", "", "/etc/akcja.zqx", 3, nieznany },
+        { "/home/u/.bashrc", "3", stanZapisany, "", 3, {} },
+        { "/r/akcja.xqx.txt", "3", "", "", 3, {} },
+        { "akcja.xqx", "3", "", "", 3, {} },
+        { "/r/akcja.xqx", "1e308", "", "/r/akcja.xqx", 0, nieznany },
+        { "/r/akcja.xqx", "-5", R"("stanPliku": {"sekundy": "x"})", "/r/akcja.xqx", 0, nieznany },
+        { "/r/akcja.xqx", "2.5", "", "/r/akcja.xqx", 0, nieznany },
+    };
+    for (const auto& c : cases) {
+        QFile file(OpisSesji::Plik(folder));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"plik": ")" + c.plik + R"(", "zaszyfrowany": false, "ostatniaZmiana": "", "zapisany": false,
+                      "migawka": )" + c.migawka + (c.stan.isEmpty() ? "" : ", " + c.stan) + "}");
+        file.close();
+        TOpisSesji read;
+        ASSERT_EQ(OpisSesji::Wczytaj(folder, read), OpisSesji::TOdczytOpisu::Wczytany) << c.plik.constData();
+        EXPECT_EQ(read.Plik, c.Plik) << c.plik.constData();
+        EXPECT_EQ(read.Migawka, c.Migawka) << c.migawka.constData();
+        EXPECT_TRUE(read.StanPliku == c.Stan) << c.plik.constData() << " " << c.stan.constData();
+    }
+    // What a running copy writes comes back as it was.
+    TOpisSesji written = opis(4, false, "/a/b.xqx");
+    written.StanPliku = zapisany;
+    ASSERT_TRUE(OpisSesji::Zapisz(folder, written));
+    TOpisSesji read;
+    ASSERT_EQ(OpisSesji::Wczytaj(folder, read), OpisSesji::TOdczytOpisu::Wczytany);
+    EXPECT_EQ(read, written);
+}
+
+// A snapshot number that names no snapshot at or below it (a hostile or
+// damaged description) offers the newest snapshot there is.
+TEST_F(Odzyskiwanie, NumerMigawkiBezMigawkiOferujeNajnowsza)
+{
+    for (const int number : { 0, -5 }) {
+        const QString dead = KopiaZabitaWTrakcie([number](THistoriaZmian& historia) {
+            historia.TakeSnapshot(stan("a"));
+            historia.TakeSnapshot(stan("b"));
+            OpisSesji::Zapisz(historia.Folder(), opis(number, false));
+        });
+        TOdzyskiwanie odzysk(folderUndo(), QString());
+        ASSERT_EQ(odzysk.Rysunki().size(), 1) << number;
+        EXPECT_EQ(odzysk.Rysunki()[0].Migawka, 2);
+        EXPECT_TRUE(odzysk.Rysunki()[0].Wczesniejsza);
+        QDomDocument document;
+        ASSERT_EQ(odzysk.Wczytaj(dead, document), PlikRysunku::TOdczyt::Wczytany);
+        EXPECT_EQ(nazwa(document), "b");
+        ASSERT_TRUE(odzysk.Usun(dead));
     }
 }
 

@@ -4,14 +4,16 @@
 #include "document/KodowanieTekstu.h"
 #include "document/PlikRysunku.h"
 #include "document/PlikZQX.h"
+#include "document/ZapisAtomowy.h"
+#include "support/LimitRozmiaruPliku.h"
+#include "support/Potomek.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -177,16 +179,12 @@ TEST(PlikRysunku, ZapisPrzerwanyWPolowieZostawiaPoprzedniPlik)
     const QByteArray old = zawartosc(path);
 
     const QDomDocument bigger = rysunekZNazwa(QString(5000, u'n'));
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString blad;
-    const bool saved_ok = PlikRysunku::Zapisz(path, bigger, {}, &blad);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved_ok = false;
+    {
+        const taktikon::test::LimitRozmiaruPliku limit(1024);
+        saved_ok = PlikRysunku::Zapisz(path, bigger, {}, &blad);
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_TRUE(blad.contains(TDM::FormatText("(zapisano 1024 z %d bajtów)", Rysunek::DoTekstu(bigger).size()))) << blad.toStdString();
@@ -236,4 +234,47 @@ TEST(PlikRysunku, SamotnySurogatZUtf7OtwieraSieIZapisuje)
         ASSERT_TRUE(historia.Cofnij(reopened));
         EXPECT_EQ(Rysunek::DoTekstu(reopened), Rysunek::DoTekstu(document));
     }
+}
+
+// Killed after writing everything and before the rename, as a crash or a
+// power cut ends a program: the old file stays and nothing lies beside it.
+TEST(PlikRysunku, ZapisZabityPrzedZmianaNazwyNicNieZostawia)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/r.xqx";
+    const QString fresh = dir.path() + "/nowy.xqx";
+    ASSERT_TRUE(PlikRysunku::Zapisz(path, rysunekZNazwa("stara"), {}));
+    const QByteArray old = zawartosc(path);
+    for (const QString& target : { path, fresh }) {
+        const QByteArray report = taktikon::test::RaportZabitejKopii([&](const taktikon::test::TZglosIZgin& zglosIZgin) {
+            ZapisAtomowy::UstawPoZapisie([&] { zglosIZgin("zapisane"); });
+            PlikRysunku::ZapiszAtomowo(target, QByteArray(100000, 'n'));
+        });
+        EXPECT_EQ(report, "zapisane");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "r.xqx" })
+            << target.toStdString();
+        EXPECT_EQ(zawartosc(path), old);
+    }
+}
+
+TEST(PlikRysunku, ZapisZastepujeCelDowiazaniaIZachowujeUprawnienia)
+{
+    QTemporaryDir dir;
+    const QString real = dir.path() + "/prawdziwy.xqx";
+    const QString link = dir.path() + "/dowiazanie.xqx";
+    zapiszBajty(real, "stary");
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(real, link));
+    QString blad;
+    ASSERT_TRUE(PlikRysunku::ZapiszAtomowo(link, "nowy", &blad)) << blad.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(zawartosc(real), "nowy");
+    const QFileDevice::Permissions userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(real) & ~userBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // A device is never replaced by a plain file.
+    EXPECT_FALSE(PlikRysunku::ZapiszAtomowo("/dev/null", "x", &blad));
+    EXPECT_EQ(blad, "Nie można zapisać pliku /dev/null: to nie jest zwykły plik.");
+    EXPECT_FALSE(QFileInfo("/dev/null").isFile());
 }

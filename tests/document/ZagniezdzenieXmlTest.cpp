@@ -44,17 +44,54 @@ const char* const Maly = R"(<Taktikon LastId="3"><Layer Id="Layer0"><Lines Id="L
 
 TEST(ZagniezdzenieXml, StrumienOdrzucaTekstPonadLimit)
 {
-    const std::pair<int, bool> cases[] = { { 3, true }, { ZagniezdzenieXml::Limit, true },
-                                           { ZagniezdzenieXml::Limit + 1, false }, { 300, false },
-                                           { 50000, false } };
-    for (const auto& [levels, fits] : cases) {
-        QString why;
-        EXPECT_EQ(ZagniezdzenieXml::SprawdzTekst(zagniezdzony(levels), &why), fits) << levels;
-        EXPECT_EQ(ZagniezdzenieXml::SprawdzTekst(QString::fromUtf8(zagniezdzony(levels))), fits) << levels;
-        EXPECT_EQ(why.isEmpty(), fits);
+    using ZagniezdzenieXml::TTekst;
+    const std::pair<int, TTekst> cases[] = { { 3, TTekst::Dobry },
+                                             { ZagniezdzenieXml::Limit, TTekst::Dobry },
+                                             { ZagniezdzenieXml::Limit + 1, TTekst::ZaGleboki },
+                                             { 300, TTekst::ZaGleboki },
+                                             { 50000, TTekst::ZaGleboki } };
+    for (const auto& [levels, expected] : cases) {
+        ZagniezdzenieXml::Blad why;
+        EXPECT_EQ(ZagniezdzenieXml::SprawdzTekst(zagniezdzony(levels), &why), expected) << levels;
+        EXPECT_EQ(ZagniezdzenieXml::SprawdzTekst(QString::fromUtf8(zagniezdzony(levels))), expected) << levels;
+        EXPECT_EQ(why.komunikat.isEmpty(), expected == TTekst::Dobry);
     }
-    // Not well-formed text is left to the parser that follows.
-    EXPECT_TRUE(ZagniezdzenieXml::SprawdzTekst(QByteArray("<a><b></a>")));
+}
+
+TEST(ZagniezdzenieXml, TekstNieczytelnyDlaSprawdzeniaJestOdrzucany)
+{
+    // Nothing after the fault was checked, so the text never reaches the
+    // parser; the refusal says where the reading stopped.
+    ZagniezdzenieXml::Blad why;
+    EXPECT_EQ(ZagniezdzenieXml::SprawdzTekst(QByteArray("<a>\n<b></a>"), &why), ZagniezdzenieXml::TTekst::Niepoprawny);
+    EXPECT_FALSE(why.komunikat.isEmpty());
+    EXPECT_EQ(why.wiersz, 2);
+    EXPECT_GT(why.kolumna, 0);
+}
+
+TEST(ZagniezdzenieXml, NiezadeklarowanyPrzedrostekNieOmijaLimitu)
+{
+    // A prefix with no namespace declaration stops a namespace-aware reader
+    // at the root, while the parser, reading without namespaces, goes on.
+    QTemporaryDir dir;
+    for (const int levels : { 300, 3000 }) {
+        QByteArray text = zagniezdzony(levels);
+        text.replace("<Taktikon LastId=\"9\"", "<Taktikon LastId=\"9\" a:b=\"1\"");
+        EXPECT_EQ(ZagniezdzenieXml::SprawdzTekst(text), ZagniezdzenieXml::TTekst::ZaGleboki) << levels;
+        QDomDocument document = rysunek(Maly);
+        QString why;
+        EXPECT_FALSE(Rysunek::ZTekstu(text, document, &why)) << levels;
+        EXPECT_EQ(why, ZagniezdzenieXml::Komunikat());
+        zapiszBajty(dir.path() + "/p.xqx", text);
+        EXPECT_EQ(PlikRysunku::Wczytaj(dir.path() + "/p.xqx", {}, document, &why), PlikRysunku::TOdczyt::Blad);
+        EXPECT_EQ(why, ZagniezdzenieXml::Komunikat());
+    }
+    // Within the limit the same prefix is an ordinary attribute name.
+    QByteArray shallow = zagniezdzony(10);
+    shallow.replace("<Taktikon LastId=\"9\"", "<Taktikon LastId=\"9\" a:b=\"1\"");
+    QDomDocument document;
+    ASSERT_TRUE(Rysunek::ZTekstu(shallow, document));
+    EXPECT_EQ(document.documentElement().attribute("a:b"), "1");
 }
 
 TEST(ZagniezdzenieXml, GlebokoscIPoziom)

@@ -1,5 +1,6 @@
 // The guide-line tool, driven through the frame.
 #include "PlotnoNarzedzi.h"
+#include "document/RozmiaryObiektow.h"
 #include "editor/StanProwadnicy.h"
 #include "geometry/FunMATH.h"
 
@@ -101,6 +102,20 @@ TEST_F(Prowadnica, PraweKliknieciePorzucaNiedokonczonaProwadnice)
     Klik(0, 0);
     Klik(20, 20, Qt::RightButton);
     EXPECT_EQ(Prowadnice().childNodes().size(), 0);
+    EXPECT_EQ(Zmiany(), 0);
+}
+
+TEST_F(Prowadnica, PonadLimitNowaProwadnicaOdmowiona)
+{
+    // One more guide would make a drawing that no longer opens.
+    QString text = R"(<Taktikon><Guides>)";
+    for (int i = 0; i < RozmiaryObiektow::MaksymalneProwadnice; ++i)
+        text += QStringLiteral(R"(<Guide Pos="%1;0" Angle="90.00"/>)").arg(1000 + i);
+    Podlacz((text + R"(</Guides><Layer Id="Layer0" Visible="1"/></Taktikon>)").toUtf8());
+    Narzedzie(Kanal::aLPomoc);
+    Klik(0, 0);
+    EXPECT_EQ(Prowadnice().childNodes().size(), RozmiaryObiektow::MaksymalneProwadnice);
+    EXPECT_EQ(komunikaty, QStringList { RozmiaryObiektow::KomunikatProwadnic(RozmiaryObiektow::MaksymalneProwadnice + 1) });
     EXPECT_EQ(Zmiany(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "output/EksportObrazu.h"
 #include "output/EksportPdf.h"
 #include "output/PomocWyjscia.h"
+#include "support/LimitRozmiaruPliku.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,7 +19,6 @@ protected:
     {
         TParametryPdf p;
         p.Geometria = GeometriaStrony::DlaPdf(strona, TMarginesy {});
-        p.PlikPng = dir_.filePath(QStringLiteral("Eksport.png"));
         return p;
     }
     QString plik(const QString& nazwa) const { return dir_.filePath(nazwa); }
@@ -33,7 +33,7 @@ TEST_F(EksportPdfTest, DpiZIndeksu)
     EXPECT_EQ(EksportPdf::DpiZIndeksu(1), 600);
 }
 
-TEST_F(EksportPdfTest, ZapisujeJednaStroneIZostawiaObrazRastra)
+TEST_F(EksportPdfTest, ZapisujeJednaStroneZRastremBezPlikuObrazu)
 {
     QString blad;
     QStringList bledy;
@@ -42,9 +42,10 @@ TEST_F(EksportPdfTest, ZapisujeJednaStroneIZostawiaObrazRastra)
         << blad.toStdString();
     EXPECT_TRUE(bledy.isEmpty());
     EXPECT_TRUE(tresc(plik(QStringLiteral("a.pdf"))).startsWith("%PDF-"));
-    // The raster of the 483-point-wide picture at 300 dpi.
-    EXPECT_EQ(QImage(plik(QStringLiteral("Eksport.png"))).width(), 2012);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+    // The raster of the 483-point-wide picture at 300 dpi, in the PDF only.
+    EXPECT_TRUE(tresc(plik(QStringLiteral("a.pdf"))).contains("/Width 2012"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("a.pdf") })
+        << "no picture and no temporary file left";
 }
 
 TEST_F(EksportPdfTest, BladBibliotekiZostawiaStaryPlik)
@@ -59,7 +60,30 @@ TEST_F(EksportPdfTest, BladBibliotekiZostawiaStaryPlik)
     ASSERT_FALSE(bledy.isEmpty());
     EXPECT_EQ(bledy.first(), BledyPdf::Tekst(0x1054, 0));
     EXPECT_EQ(tresc(plik(QStringLiteral("a.pdf"))), QByteArray("stary"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "old file and raster only";
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("a.pdf") })
+        << "the old file only";
+}
+
+// The disk fills up while the PDF is written (the file-size limit holds for
+// root too): said in our words, not as a compression error of the PDF
+// library, and the older file stays.
+TEST_F(EksportPdfTest, PelnyDyskPodczasZapisuZostawiaStaryPlik)
+{
+    zapisz(plik(QStringLiteral("a.pdf")), "stary");
+    QString blad;
+    QStringList bledy;
+    bool ok = false;
+    {
+        const LimitRozmiaruPliku limit(1024);
+        ok = EksportPdf::Eksportuj(rysunek_.documentElement(), EksportObrazu::Obszar(rysunek_.documentElement()),
+                                   plik(QStringLiteral("a.pdf")), parametry(), &blad, &bledy);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.join(' ').toStdString();
+    EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie można zapisać pliku "))) << blad.toStdString();
+    EXPECT_TRUE(blad.contains(QStringLiteral("(zapisano 1024 z "))) << blad.toStdString();
+    EXPECT_EQ(tresc(plik(QStringLiteral("a.pdf"))), QByteArray("stary"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("a.pdf") });
 }
 
 TEST_F(EksportPdfTest, MarginesyBezMiejscaNicNiePisza)

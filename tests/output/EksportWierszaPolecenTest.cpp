@@ -165,6 +165,8 @@ TEST_F(EksportWierszaPolecenTest, BledyDajaNiezerowyKodINicNiePisza)
     } const przypadki[] = {
         { { plik(QStringLiteral("brak.xqx")), plik(QStringLiteral("o.png")) }, "Nie można otworzyć pliku" },
         { { rysunek_, plik(QStringLiteral("o.bmp")) }, "Nieznany format pliku '.bmp'" },
+        // An endless device is refused before a byte is read.
+        { { QStringLiteral("/dev/zero"), plik(QStringLiteral("o.png")) }, "to nie jest zwykły plik" },
         { { rysunek_, plik(QStringLiteral("plik/o.png")) }, "Nie można zapisać pliku" },
         { { rysunek_, plik(QStringLiteral("plik/o.pdf")) }, "Nie można zapisać pliku" },
         { { rysunek_, plik(QStringLiteral("plik/o.svg")) }, "Nie można zapisać pliku" },
@@ -182,6 +184,66 @@ TEST_F(EksportWierszaPolecenTest, BledyDajaNiezerowyKodINicNiePisza)
     }
     EXPECT_EQ(pliki(), przed) << "nothing written, nothing left behind";
     EXPECT_EQ(tresc(plik(QStringLiteral("stary.pdf"))), QByteArray("stary"));
+}
+
+namespace {
+
+QByteArray bajty32(quint32 v)
+{
+    QByteArray b;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        b += char((v >> shift) & 0xFF);
+    return b;
+}
+
+// One PNG chunk: length, type, data, CRC-32 of type and data.
+QByteArray fragmentPng(const QByteArray& type, const QByteArray& data)
+{
+    const QByteArray body = type + data;
+    quint32 crc = 0xFFFFFFFF;
+    for (const char c : body) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return bajty32(quint32(data.size())) + body + bajty32(~crc);
+}
+
+// A PNG whose header claims width x height pixels, with no picture data.
+QByteArray naglowekPng(quint32 width, quint32 height)
+{
+    return QByteArray("\x89PNG\r\n\x1A\n", 8)
+        + fragmentPng("IHDR", bajty32(width) + bajty32(height) + QByteArray("\x08\x06\x00\x00\x00", 5))
+        + fragmentPng("IDAT", "x") + fragmentPng("IEND", {});
+}
+
+} // namespace
+
+// A map the drawing shows but whose picture is refused: no picture without
+// it passes for a finished export.
+TEST_F(EksportWierszaPolecenTest, OdrzuconaMapaToBladINicNiePisze)
+{
+    const struct {
+        QByteArray picture;
+        const char* reason;
+    } cases[] = {
+        { "to nie obraz", "Nie można odczytać obrazu mapy tła; nic nie zapisano." },
+        { naglowekPng(20000, 20000), "Nie można odczytać obrazu mapy tła: " },
+    };
+    for (const auto& c : cases) {
+        const QString drawing = plik(QStringLiteral("mapa.xqx"));
+        zapisz(drawing, "<Taktikon LastId=\"1\"><Map Visible=\"1\" Opacity=\"128\"><![CDATA["
+                            + c.picture.toBase64() + "]]></Map><Layer Id=\"1\"/></Taktikon>");
+        const TWynik w = eksport({ drawing, plik(QStringLiteral("m.png")) });
+        EXPECT_EQ(w.Kod, 1) << c.reason;
+        EXPECT_TRUE(w.Bledy.contains(QString::fromUtf8(c.reason))) << w.Bledy.toStdString();
+        EXPECT_FALSE(QFile::exists(plik(QStringLiteral("m.png"))));
+    }
+    // Hidden, the same map does not matter.
+    zapisz(plik(QStringLiteral("ukryta.xqx")),
+           "<Taktikon LastId=\"1\"><Map Visible=\"0\" Opacity=\"128\"><![CDATA[dG8gbmllIG9icmF6]]></Map>"
+           "<Layer Id=\"1\"/></Taktikon>");
+    EXPECT_EQ(eksport({ plik(QStringLiteral("ukryta.xqx")), plik(QStringLiteral("m.png")) }).Kod, 0);
 }
 
 TEST_F(EksportWierszaPolecenTest, PomocWymieniaOpcje)

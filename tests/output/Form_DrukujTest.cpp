@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPixmap>
 #include <QPrinter>
@@ -63,7 +64,7 @@ TEST_F(Form_DrukujTest, BezDrukarkiPdfNaPapierzeRegionu)
     EXPECT_EQ(okno_.BrakDrukarki()->text(), QStringLiteral("Brak zainstalowanej drukarki."));
 }
 
-TEST_F(Form_DrukujTest, EksportPdfZRastremWFolderzeDanych)
+TEST_F(Form_DrukujTest, EksportPdfBezObrazuRastraNaDysku)
 {
     QTemporaryDir dir;
     okno_.Configure(szeroki_.documentElement(), QStringLiteral("rys"), true);
@@ -73,9 +74,10 @@ TEST_F(Form_DrukujTest, EksportPdfZRastremWFolderzeDanych)
     ASSERT_TRUE(okno_.EksportujDo(pdf, &blad)) << blad.toStdString();
     EXPECT_TRUE(tresc(pdf).startsWith("%PDF-"));
     // Landscape A4 content 729 x 483 points; the 3:1 drawing is 729 wide,
-    // rastered at 600 dpi.
-    const QImage raster(TFolderyDanych::FolderDanych() + QStringLiteral("Eksport.png"));
-    EXPECT_EQ(raster.width(), 729 * 600 / 72);
+    // rastered at 600 dpi, a picture that exists only inside the PDF.
+    EXPECT_TRUE(tresc(pdf).contains("/Width " + QByteArray::number(729 * 600 / 72)));
+    EXPECT_EQ(QDir(TFolderyDanych::FolderDanych()).entryList({ QStringLiteral("*.png") }, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("rys.pdf") });
 }
 
 TEST_F(Form_DrukujTest, PodgladPokazujeRysunekIMarginesy)

@@ -103,6 +103,21 @@ TEST(FolderyDanych, TworzyFolderyWTaktikonDataDir)
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
 }
 
+TEST(FolderyDanych, FolderDanychTylkoDlaWlasciciela)
+{
+    // Also a folder an older version left readable by all.
+    const QString base = taktikon::test::dataDir() + "/otwarty";
+    ASSERT_TRUE(QDir().mkpath(base));
+    QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther);
+    ZmiennaSrodowiska env("TAKTIKON_DATA_DIR", base.toUtf8());
+    const TFolderyDanych folders = TFolderyDanych::Utworz();
+    const QFileDevice::Permissions userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(folders.Dane) & ~userBits,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST(FolderyDanych, BezZmiennejFolderDanychUzytkownika)
 {
     const QString home = taktikon::test::dataDir() + "/dom";

@@ -1,6 +1,7 @@
 #include "shared/ui/PolozenieOkna.h"
 
 #include "shared/IniFile.h"
+#include "shared/ui/WidocznyEkran.h"
 
 #include <QWidget>
 
@@ -28,9 +29,15 @@ bool StanNormalny(const QWidget& window)
 void TDMPolozenieOkna::LoadWindowPlacement(const TIniFile& ini, QWidget& window, bool withPosition, bool withState)
 {
     const QString section = SekcjaOkna(window);
+    QRect placement(window.pos(), window.size());
     if (withPosition)
-        window.move(ini.ReadInteger(section, odLewej, window.x()), ini.ReadInteger(section, odGory, window.y()));
-    window.resize(ini.ReadInteger(section, szer, window.width()), ini.ReadInteger(section, wys, window.height()));
+        placement.moveTo(ini.ReadInteger(section, odLewej, window.x()), ini.ReadInteger(section, odGory, window.y()));
+    placement.setSize(QSize(ini.ReadInteger(section, szer, window.width()), ini.ReadInteger(section, wys, window.height())));
+    // The window lands on a screen whatever the file says.
+    placement = WidocznyEkran::Polozenie(placement, WidocznyEkran::Ekrany());
+    if (withPosition)
+        window.move(placement.topLeft());
+    window.resize(placement.size());
     if (withState) {
         const int current = window.windowState() & Qt::WindowMaximized ? stanZmaksymalizowane : 0;
         const bool maximised = ini.ReadInteger(section, stan, current) == stanZmaksymalizowane;

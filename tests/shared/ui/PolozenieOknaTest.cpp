@@ -1,4 +1,5 @@
 #include "shared/IniFile.h"
+#include "shared/ui/WidocznyEkran.h"
 #include "shared/ui/TDMUI.h"
 
 #include "support/TestSupport.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -89,4 +92,37 @@ TEST(PolozenieOkna, BezPolozeniaTylkoRozmiar)
     TDMUI::LoadWindowPlacement(ini, window, false, false);
     EXPECT_EQ(window.x(), 5);
     EXPECT_EQ(window.width(), 333);
+}
+
+TEST(PolozenieOkna, OknoZawszeNaWidocznymEkranie)
+{
+    const QList<QRect> screens { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024) };
+    const struct {
+        QRect window, expected;
+        const char* what;
+    } cases[] = {
+        { QRect(100, 100, 800, 600), QRect(100, 100, 800, 600), "inside: unchanged" },
+        { QRect(2000, 50, 800, 600), QRect(2000, 50, 800, 600), "on the second screen: stays there" },
+        { QRect(10, 10, 32767, 32767), QRect(10, 10, 32767, 32767), "title bar on a screen: left alone" },
+        { QRect(-32767, 32767, 800, 600), QRect(0, 480, 800, 600), "off every screen: onto the first" },
+        { QRect(2000, -500, 800, 600), QRect(2000, 0, 800, 600), "title bar above the second: pulled down" },
+        { QRect(1900, 1020, 400, 300), QRect(1920, 724, 400, 300), "only a corner on the second: into it" },
+        { QRect(40000, 40000, 32767, 32767), QRect(0, 0, 32767, 32767), "too large to fit: top-left corner" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WidocznyEkran::Polozenie(c.window, screens), c.expected) << c.what;
+    EXPECT_EQ(WidocznyEkran::Polozenie(QRect(-5, -5, 10, 10), {}), QRect(-5, -5, 10, 10));
+}
+
+TEST(PolozenieOkna, WrogiPlikUstawienNieWyprowadzaOknaZaEkran)
+{
+    TIniFile ini(NowyPlik("wrogi.ini"));
+    ini.WriteInteger("QWidget", "OdLewej", -32767);
+    ini.WriteInteger("QWidget", "OdGory", 32767);
+    ini.WriteInteger("QWidget", "Szer", 32767);
+    ini.WriteInteger("QWidget", "Wys", 32767);
+    QWidget window;
+    TDMUI::LoadWindowPlacement(ini, window, true, false);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.pos(), screen.topLeft()) << window.x() << "," << window.y();
 }

@@ -3,6 +3,8 @@
 // the stored form of line breaks.
 #include "PomocStylu.h"
 
+#include "shared/IniFile.h"
+#include "shared/ui/Sygnal.h"
 #include "styling/EdytorKoloru.h"
 #include "styling/Form_Kolor.h"
 #include "styling/Form_ObiektTekstowy.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -230,4 +233,43 @@ TEST(Form_ObiektTekstowy, PustyTekstBezMigawki)
     EXPECT_EQ(o.r.Atrybut("dwa", "Text"), "");
     ASSERT_TRUE(o.Historia());
     EXPECT_EQ(o.r.Zmiany(), 0);
+}
+
+// While the window is active the program's beep is muted and the host's
+// actions are switched off; leaving it records a waiting snapshot at once
+// and lets the beep sound again.
+TEST(Form_ObiektTekstowy, AktywnoscWyciszaIZapisujeHistorie)
+{
+    Okno o({ "t" });
+    o.Aktywuj();
+    EXPECT_TRUE(TSygnal::Wyciszony());
+    EXPECT_EQ(o.r.polecenia, QStringList { "KomponentyOnOff OFF" });
+    QTest::keyClicks(o.Tekst(), "Woda");
+    ASSERT_TRUE(o.Zapisz());
+    EXPECT_EQ(o.r.Zmiany(), 0);
+
+    QWidget inne;
+    inne.show();
+    inne.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &inne; }));
+    EXPECT_FALSE(TSygnal::Wyciszony());
+    EXPECT_EQ(o.r.Zmiany(), 1) << "recorded on leaving, not 5 s later";
+    EXPECT_FALSE(o.Historia());
+}
+
+// The place is kept in the window's own section, and only once it has one.
+TEST(Form_ObiektTekstowy, UstawieniaPolozenia)
+{
+    QTemporaryDir folder;
+    TIniFile ini(folder.filePath("u.ini"));
+    {
+        TForm_ObiektTekstowy okno;
+        okno.ZapiszUstawienia(ini);
+        EXPECT_FALSE(ini.ValueExists("TForm_ObiektTekstowy", "OdLewej")) << "never shown nor placed";
+        okno.move(123, 45);
+        okno.ZapiszUstawienia(ini);
+    }
+    TForm_ObiektTekstowy okno;
+    okno.WczytajUstawienia(ini);
+    EXPECT_EQ(okno.pos(), QPoint(123, 45));
 }

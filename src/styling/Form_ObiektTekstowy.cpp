@@ -1,5 +1,6 @@
 #include "styling/Form_ObiektTekstowy.h"
 
+#include "app/ikony/Ikony.h"
 #include "editor/Kanal.h"
 #include "shared/IniFile.h"
 #include "shared/ui/PolozenieOkna.h"
@@ -146,15 +147,18 @@ QWidget* TForm_ObiektTekstowy::UtworzPasek()
         auto* b = new QToolButton(pasek);
         b->setDefaultAction(Akcja(QString::fromLatin1(akcja)));
         b->setAutoRaise(true);
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         uklad->addWidget(b);
         return b;
     };
-    for (const char* a : { "aBold", "aItalic", "aUnderline", "aDoLewej", "aDoSrodka", "aDoPrawej" })
+    for (const char* a : { "aBold", "aItalic", "aUnderline", "aDoLewej", "aDoSrodka", "aDoPrawej" }) {
+        Akcja(QString::fromLatin1(a))->setIcon(IkonaAkcji(QString::fromLatin1(a)));
         przycisk(a);
+    }
     btnFontColor_ = przycisk("aKolor");
     btnFontColor_->setObjectName(QStringLiteral("btnFontColor"));
     btnFontColor_->setIconSize(QSize(20, 14));
-    btnFontColor_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Akcja("aWlasciw")->setIcon(IkonaAkcji(QStringLiteral("aWlasciwosci")));
     przycisk("aWlasciw");
     margines_ = spin("AdvSpinEdit2", "Margines wewnętrzny");
     return pasek;

@@ -215,10 +215,14 @@ void TForm_ObiektTekstowy::changeEvent(QEvent* event)
         return;
     // Letters the edit refuses would beep at every key.
     TSygnal::Wycisz(isActiveWindow());
-    if (isActiveWindow())
+    if (isActiveWindow()) {
         Wyslij(Kanal::KomponentyOnOff, Kanal::Wylacz);
-    else
-        ZapiszHistorie(QString());
+        return;
+    }
+    // The click that took the focus away may act on the text next (the
+    // text tool drops a text it finds empty): the letters go in first.
+    ZapiszZalegle();
+    ZapiszHistorie(QString());
 }
 
 bool TForm_ObiektTekstowy::eventFilter(QObject* obiekt, QEvent* event)

@@ -255,6 +255,15 @@ TEST(Form_ObiektTekstowy, AktywnoscWyciszaIZapisujeHistorie)
     EXPECT_FALSE(TSygnal::Wyciszony());
     EXPECT_EQ(o.r.Zmiany(), 1) << "recorded on leaving, not 5 s later";
     EXPECT_FALSE(o.Historia());
+
+    // Letters still waiting for their write go in on leaving, and are recorded.
+    o.Aktywuj();
+    QTest::keyClicks(o.Tekst(), " 1");
+    inne.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &inne; }));
+    EXPECT_EQ(o.r.Atrybut("t", "Text"), "Woda 1");
+    EXPECT_EQ(o.r.Zmiany(), 2);
+    EXPECT_FALSE(o.Zapisz());
 }
 
 // The place is kept in the window's own section, and only once it has one.

@@ -227,9 +227,8 @@ void TForm_ObiektTekstowy::changeEvent(QEvent* event)
 
 bool TForm_ObiektTekstowy::eventFilter(QObject* obiekt, QEvent* event)
 {
-    // A key without Ctrl or Alt typed in the text is the text's: the main
-    // window's keys (tools, page keys) stay live while this tool window is
-    // active and would take it otherwise.
+    // A key without Ctrl or Alt typed in the text is the text's, whatever
+    // single-key shortcut (tools, page keys) the main window binds to it.
     if (obiekt == tekst_ && event->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(event);
         const auto modyfikatory = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

@@ -70,6 +70,13 @@ TForm_ObiektTekstowy::TForm_ObiektTekstowy(QWidget* parent)
     WczytajTekst();
 }
 
+TForm_ObiektTekstowy::~TForm_ObiektTekstowy()
+{
+    // Gone while active, it would never hear of its deactivation.
+    if (isActiveWindow())
+        TSygnal::Wycisz(false);
+}
+
 QAction* TForm_ObiektTekstowy::NowaAkcja(const QString& nazwa, const QString& tekst, const QKeySequence& skrot,
                                          bool zaznaczana)
 {

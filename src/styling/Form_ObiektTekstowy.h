@@ -34,6 +34,7 @@ public:
 
     // The first one made is the application's, Form_ObiektTekstowy().
     explicit TForm_ObiektTekstowy(QWidget* parent = nullptr);
+    ~TForm_ObiektTekstowy() override;
 
     void Pokaz(const TListaWezlow& wezly, TWywolanie wywolanie) override;
     void Aktualizuj(const TListaWezlow& wezly) override;

@@ -282,3 +282,14 @@ TEST(Form_ObiektTekstowy, UstawieniaPolozenia)
     okno.WczytajUstawienia(ini);
     EXPECT_EQ(okno.pos(), QPoint(123, 45));
 }
+
+// A window closed down while active leaves the beep as it found it.
+TEST(Form_ObiektTekstowy, ZamknieteAktywneOddajeSygnal)
+{
+    {
+        Okno o({ "t" });
+        o.Aktywuj();
+        ASSERT_TRUE(TSygnal::Wyciszony());
+    }
+    EXPECT_FALSE(TSygnal::Wyciszony());
+}

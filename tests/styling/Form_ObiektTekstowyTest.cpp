@@ -8,11 +8,13 @@
 #include "styling/EdytorKoloru.h"
 #include "styling/Form_Kolor.h"
 #include "styling/Form_ObiektTekstowy.h"
+#include "styling/Form_Wlasciwosci.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -24,7 +26,8 @@ using namespace taktikon::test;
 namespace {
 
 const char* teksty = R"(<Taktikon LastId="9"><Layer Id="L">
-    <Text Id="t" Pos="0;0" Text="" Font="Name=Verdana;Size=10.0;Style=0" Color="000000FF" Align="0" Padding="0.0"/>
+    <Text Id="t" Pos="0;0" Text="" Font="Name=Verdana;Size=10.0;Style=0" Color="000000FF" Align="0" Padding="0.0"
+          Pen="Color=00000000;Width=1.0"/>
     <Text Id="dwa" Pos="0;0" Text="A¦B" Font="Name=Verdana;Size=10.0;Style=3" Align="2" Padding="1.5"/>
     <Lines Id="a" Points="0;0,20;0" Pen="Color=000000FF;Width=1.00"/>
     </Layer></Taktikon>)";
@@ -292,4 +295,20 @@ TEST(Form_ObiektTekstowy, ZamknieteAktywneOddajeSygnal)
         ASSERT_TRUE(TSygnal::Wyciszony());
     }
     EXPECT_FALSE(TSygnal::Wyciszony());
+}
+
+// "Właściwości obiektu" opens the properties window on the same text; what
+// it reports reaches the editor through this window's callback.
+TEST(Form_ObiektTekstowy, WlasciwosciPrzezOknoTekstowe)
+{
+    TForm_Wlasciwosci wlasciwosci;
+    ASSERT_EQ(Form_Wlasciwosci(), &wlasciwosci);
+    Okno o({ "t" });
+    o.okno.Akcja("aWlasciw")->trigger();
+    ASSERT_TRUE(wlasciwosci.isVisible());
+    wlasciwosci.findChild<QTabWidget*>("AdvOfficePager1")->setCurrentIndex(TForm_Wlasciwosci::zakLinia);
+    Kontrolka<QDoubleSpinBox>(wlasciwosci, "AdvSpinEdit1")->setValue(4.0);
+    ASSERT_TRUE(OdpalTimer(wlasciwosci, "TimerZapiszDane"));
+    EXPECT_EQ(TFunXML::ReadPen(o.r.E("t"), "Pen").Width, 4.0f);
+    EXPECT_TRUE(o.r.polecenia.contains("ZmianyNaTRUE")) << o.r.polecenia.join('|').toStdString();
 }

@@ -172,3 +172,16 @@ TEST_F(ObiektTekstowyOkna, DwuklikIEdycjaObiektuOtwierajaOkno)
         EXPECT_EQ(Tekst()->toPlainText(), "Hydrant") << dwuklik;
     }
 }
+
+// A new drawing leaves the open window nothing of the old one to write to.
+TEST_F(ObiektTekstowyOkna, NowyRysunekOdbieraStaryTekst)
+{
+    const QDomElement t = TFunXML::FindById(form->KorzenDokumentu(), "t").toElement();
+    form->Edytor()->UstawZaznaczenie({ t }, t);
+    form->RefreshNow(true);
+    form->Akcja("aEdycja")->trigger();
+    ASSERT_EQ(tekstowy->Edytowany(), t);
+    form->NewDrawing();
+    EXPECT_TRUE(tekstowy->Edytowany().isNull());
+    EXPECT_FALSE(Tekst()->isEnabled());
+}

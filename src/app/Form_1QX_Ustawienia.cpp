@@ -14,6 +14,7 @@
 #include "shared/TDM.h"
 #include "shared/ui/TDMUI.h"
 #include "styling/Form_Kolor.h"
+#include "styling/Form_ObiektTekstowy.h"
 #include "styling/Form_Wlasciwosci.h"
 
 #include <QAction>
@@ -76,12 +77,14 @@ void TForm_1QX::LoadSettings()
         kolor->WczytajUstawienia(ini);
     if (TForm_Wlasciwosci* wlasciwosci = Form_Wlasciwosci())
         wlasciwosci->WczytajUstawienia(ini);
+    if (TForm_ObiektTekstowy* tekstowy = Form_ObiektTekstowy())
+        tekstowy->WczytajUstawienia(ini);
     formDrukuj_->LoadSettings(ini);
     formEksportPngJpg_->LoadSettings(ini);
     // Still to come in this order as they come to exist: the library frame
-    // before the colour window, the text object window after the properties
-    // window, the update window after the PNG/JPG export window. Last, the
-    // tool options go to the editor without rebuilding its snap points.
+    // before the colour window, the update window after the PNG/JPG export
+    // window. Last, the tool options go to the editor without rebuilding its
+    // snap points.
 }
 
 void TForm_1QX::SaveSettings()
@@ -113,6 +116,8 @@ void TForm_1QX::SaveSettings()
         kolor->ZapiszUstawienia(ini);
     if (const TForm_Wlasciwosci* wlasciwosci = Form_Wlasciwosci())
         wlasciwosci->ZapiszUstawienia(ini);
+    if (const TForm_ObiektTekstowy* tekstowy = Form_ObiektTekstowy())
+        tekstowy->ZapiszUstawienia(ini);
     formDrukuj_->SaveSettings(ini);
     formEksportPngJpg_->SaveSettings(ini);
     // Then the same windows in the same order as in LoadSettings.

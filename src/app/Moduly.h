@@ -10,6 +10,7 @@
 class TDM;
 class TForm_1QX;
 class TForm_Kolor;
+class TForm_ObiektTekstowy;
 class TForm_Wlasciwosci;
 
 class TModuly {
@@ -30,5 +31,6 @@ private:
     std::unique_ptr<TForm_1QX> form1QX_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TForm_Kolor> formKolor_;
+    std::unique_ptr<TForm_ObiektTekstowy> formObiektTekstowy_;
     std::unique_ptr<TForm_Wlasciwosci> formWlasciwosci_;
 };

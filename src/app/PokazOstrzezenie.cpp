@@ -2,14 +2,14 @@
 
 #include "app/Form_1QX.h"
 #include "shared/TDM.h"
+#include "shared/ui/Sygnal.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 void ZainstalujPokazOstrzezenie()
 {
     TDM::UstawPokazOstrzezenie([](const QString& code, const QString& message) {
-        QApplication::beep();
+        TSygnal::Beep();
         QMessageBox box(QMessageBox::Warning, code, message, QMessageBox::Ok, Form_1QX());
         box.exec();
     });

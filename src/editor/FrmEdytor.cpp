@@ -6,6 +6,7 @@
 #include "editor/Usuwanie.h"
 #include "render/FunGDI.h"
 #include "shared/ui/TDMUI.h"
+#include "shared/ui/Sygnal.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -154,7 +155,7 @@ bool TFrmEdytor::WarstwaDostepna()
 
 void TFrmEdytor::Ostrzez(const QString& tekst)
 {
-    QApplication::beep();
+    TSygnal::Beep();
     PokazKomunikat()(this, tekst);
 }
 

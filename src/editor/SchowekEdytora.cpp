@@ -6,8 +6,7 @@
 #include "editor/PrzesuniecieElementow.h"
 #include "editor/Usuwanie.h"
 #include "render/FunGDI.h"
-
-#include <QApplication>
+#include "shared/ui/Sygnal.h"
 
 bool TSchowekEdytora::Kopiuj(TKontekstEdytora& k)
 {
@@ -53,7 +52,7 @@ bool TSchowekEdytora::Wklej(TKontekstEdytora& k, QPoint mysz, QSize ramka, const
     if (!s.Podlaczona())
         return false;
     if (!TFunXML::ClipboardHasDrawing()) {
-        QApplication::beep();
+        TSygnal::Beep();
         return false;
     }
     if (!k.WarstwaDostepna())

@@ -43,7 +43,8 @@ void TStanTekstu::Klikniecie(const TZdarzenieMyszy& z, TKontekstEdytora& k)
     s.Obszary.DodajObszar(e);
     s.Obszary.GenerujAktualne();
     k.Przerysuj();
-    s.Zmiany.Zmieniono();
+    // Not yet a change: an empty text shows nothing and goes if left
+    // empty; the text window records the text once it has letters.
     k.PokazOknoTekstowe();
 }
 

@@ -5,9 +5,9 @@
 #include "document/FunXML.h"
 #include "document/Schemat.h"
 #include "document/Warstwy.h"
+#include "shared/ui/Sygnal.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -73,7 +73,7 @@ void TFrmWarstwy::aUsunExecute()
             Polecenie(QStringLiteral("PrzeladujObraz"));
             Zmieniono();
         } else {
-            QApplication::beep();
+            TSygnal::Beep();
         }
     }
     AktualizujAkcje();

@@ -37,7 +37,7 @@ TEST_F(Tekst, KlikniecieTworzyPustyTekstWDomyslnymStylu)
     EXPECT_EQ(t.attribute("Fill"), "FFFFFFFF");
     EXPECT_EQ(t.attribute("Pen"), "Color=00000000;Width=1.0;DashStyle=0");
     EXPECT_EQ(t.attribute("Padding"), "0.0");
-    EXPECT_EQ(Zmiany(), 1);
+    EXPECT_EQ(Zmiany(), 0) << "an empty text is no change to record";
     EXPECT_EQ(ramka.AktualnyElement(), t);
     EXPECT_EQ(ramka.Sesja().TworzonyElement, t);
 }

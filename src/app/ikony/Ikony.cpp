@@ -16,6 +16,7 @@ const TRysunkiIkon& Rysunki()
         DodajRysunkiNarzedzi(all);
         DodajRysunkiOpcjiIWidoku(all);
         DodajRysunkiWarstwIMapy(all);
+        DodajRysunkiTekstu(all);
         return all;
     }();
     return rysunki;

@@ -14,6 +14,7 @@ void DodajRysunkiPlikuIEdycji(TRysunkiIkon& rysunki);
 void DodajRysunkiNarzedzi(TRysunkiIkon& rysunki);
 void DodajRysunkiOpcjiIWidoku(TRysunkiIkon& rysunki);
 void DodajRysunkiWarstwIMapy(TRysunkiIkon& rysunki);
+void DodajRysunkiTekstu(TRysunkiIkon& rysunki);
 
 // The common palette and strokes.
 namespace Paleta {

@@ -1,5 +1,6 @@
 #include "document/Rysunek.h"
 
+#include "shared/BledyPlikow.h"
 #include "shared/TDM.h"
 
 #include "document/DrzewoXml.h"
@@ -136,7 +137,8 @@ bool CzytajPlik(const QString& fileName, QByteArray& bytes, QString* blad)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         if (blad)
-            *blad = TDM::FormatText("Nie można otworzyć pliku %s: %s", fileName, file.errorString());
+            *blad = TDM::FormatText("Nie można otworzyć pliku %s: %s", fileName,
+                                    BledyPlikow::OpisBleduOdczytu(fileName, file));
         return false;
     }
     bytes = file.readAll();

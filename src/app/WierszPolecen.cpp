@@ -17,6 +17,10 @@ constexpr int kodSukcesu = 0;
 constexpr int kodBleduPolecenia = 2;
 
 struct TStan {
+    explicit TStan(TPolecenie& p)
+        : P(p)
+    {
+    }
     TPolecenie& P;
     bool Eksport = false;
     QString OpcjaEksportu; // the first export option given, for the message without --export
@@ -246,7 +250,7 @@ QStringList Argumenty(int argc, char** argv)
 QString Czytaj(const QStringList& a, TPolecenie& polecenie)
 {
     polecenie = {};
-    TStan s { polecenie };
+    TStan s(polecenie);
     bool tylkoPliki = false;
     for (qsizetype i = 0; i < a.size() && !s.Koniec; ++i) {
         const QString& arg = a[i];

@@ -147,8 +147,10 @@ QStringList Wyjscia(const TOpcje& opcje)
     QStringList wyjscia;
     for (const QString& wejscie : opcje.Wejscia) {
         const QFileInfo info(wejscie);
-        const QString folder = opcje.Folder.isEmpty() ? info.path() : opcje.Folder;
-        wyjscia << QDir(folder).filePath(info.completeBaseName() + QLatin1Char('.') + opcje.Format);
+        const QString nazwa = info.completeBaseName() + QLatin1Char('.') + opcje.Format;
+        // Beside the drawing: its own path with the name changed.
+        wyjscia << (opcje.Folder.isEmpty() ? wejscie.chopped(info.fileName().size()) + nazwa
+                                            : QDir(opcje.Folder).filePath(nazwa));
     }
     return wyjscia;
 }

@@ -107,8 +107,10 @@ grep -q '^ Maintainer: .* <[^@ ]*@[^@ ]*>$' <<<"$info" || fail "maintainer witho
 # lintian: no error and no warning. Its informational notes on this build
 # are deliberate: the test build goes without the compiler's hardening
 # flags (hardening-no-fortify-functions; the package build of
-# scripts/taktikon.sh deb adds them), and the stripped binary keeps its
-# .comment section (binary-has-unneeded-section), as CPack strips it.
+# scripts/taktikon.sh deb adds them), the stripped binary keeps its
+# .comment section (binary-has-unneeded-section), as CPack strips it, and
+# libharu's error texts are quoted as libharu spells them
+# (spelling-error-in-binary).
 need lintian lintian
 report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian reports errors or warnings: $report"
 echo "install tree, validators, file types and package: all checked"

@@ -1,5 +1,7 @@
 #include "shared/BledyPlikow.h"
 
+#include "support/TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 # either starts the program or runs the whole test suite.
 #   scripts/taktikon.sh run [drawing-file ...]
 #   scripts/taktikon.sh test
-#   scripts/taktikon.sh deb     (the .deb package, into build/pakiet/)
+#   scripts/taktikon.sh deb     (the .deb package of the program alone, into build-pakiet/pakiet/)
 #   scripts/taktikon.sh sanitizers   (tests under ASan + UBSan, then fuzzing)
 set -euo pipefail
 # Drawing files named on the command line are relative to where the user is.
@@ -11,17 +11,24 @@ caller_dir=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build g++ pkg-config ccache
-          qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-          libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core poppler-utils qpdf librsvg2-bin
-          desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
-          dpkg-dev
+# What building the program and its package needs ...
+build_packages=(cmake ninja-build g++ pkg-config ccache
+                qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+                libhpdf-dev fonts-dejavu-core dpkg-dev lintian)
+# ... and what the test suite, the benchmarks, the sanitizer run and the
+# screenshots (scripts/zrzuty.sh) need more.
+packages=("${build_packages[@]}"
+          libgtest-dev libgmock-dev libbenchmark-dev
+          poppler-utils qpdf librsvg2-bin
+          desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
+          xvfb xauth x11-utils xdotool imagemagick
           clang libclang-rt-14-dev llvm)
 
+# The packages named (all of "packages" when none is), when missing.
 install_missing_packages() {
-    local missing=() p
-    for p in "${packages[@]}"; do
+    local missing=() p wanted=("$@")
+    ((${#wanted[@]})) || wanted=("${packages[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     ((${#missing[@]})) || return 0
@@ -34,6 +41,19 @@ install_missing_packages() {
 build() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build
+}
+
+# The program alone, in its own folder, with Debian's hardening flags, then
+# its package, checked by lintian.
+deb() {
+    local dir=build-pakiet
+    # CMake takes the flags from the environment when it first sets up the folder.
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    LDFLAGS=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS) \
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAKTIKON_TESTS=OFF >/dev/null
+    cmake --build "$dir"
+    cpack --config "$dir/CPackConfig.cmake" -B "$dir/pakiet"
+    lintian --fail-on error,warning "$dir"/pakiet/taktikon_*.deb
 }
 
 # The suite built with clang under AddressSanitizer + UndefinedBehaviorSanitizer
@@ -99,9 +119,8 @@ case "${1:-}" in
         QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
         ;;
     deb)
-        install_missing_packages
-        build
-        cpack --config build/CPackConfig.cmake -B build/pakiet
+        install_missing_packages "${build_packages[@]}"
+        deb
         ;;
     sanitizers)
         install_missing_packages

@@ -1,5 +1,7 @@
 #include "app/Aplikacja.h"
 
+#include "app/IkonaProgramu.h"
+#include "app/Wersja.h"
 #include "shared/TDM.h"
 
 #include <QLibraryInfo>
@@ -20,6 +22,8 @@ TAplikacja::TAplikacja(int& argc, char** argv)
     setOrganizationName(QStringLiteral("Kelmar"));
     // Lets the desktop match the windows to the installed menu entry.
     setDesktopFileName(QStringLiteral("pl.kelmar.Taktikon"));
+    setApplicationVersion(WersjaProgramu());
+    setWindowIcon(IkonaProgramu());
 }
 
 bool TAplikacja::notify(QObject* receiver, QEvent* event)

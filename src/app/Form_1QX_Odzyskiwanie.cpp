@@ -98,7 +98,12 @@ bool TForm_1QX::PrzywrocRysunek(TOdzyskiwanie& odzysk, const TRysunekDoOdzyskani
 
 void TForm_1QX::ZglosPominietePliki(const QString& opened, bool przywrocony)
 {
-    const QString text = KomunikatPominietych(PlikiPominiete(argumenty_, opened), opened, przywrocony);
+    // Files that could not open at all come first; the window keeps the
+    // drawing it has (a new one when nothing opened).
+    QStringList parts { KomunikatNieotwartych(argumenty_),
+                        KomunikatPominietych(PlikiPominiete(argumenty_, opened), opened, przywrocony) };
+    parts.removeAll(QString());
+    const QString text = parts.join(QStringLiteral("\n\n"));
     if (!text.isEmpty())
         QMessageBox::information(this, tytulAplikacji, text);
 }

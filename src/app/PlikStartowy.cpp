@@ -11,10 +11,15 @@ bool IstniejacyPlik(const QString& path)
 
 } // namespace
 
+bool JestKomponentem(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1StringView("xqxc"), Qt::CaseInsensitive) == 0;
+}
+
 QString WybierzPlikStartowy(const QStringList& arguments, bool reopenLast, const QString& lastFile)
 {
     for (const QString& argument : arguments)
-        if (IstniejacyPlik(argument))
+        if (IstniejacyPlik(argument) && !JestKomponentem(argument))
             return argument;
     return reopenLast && IstniejacyPlik(lastFile) ? lastFile : QString();
 }

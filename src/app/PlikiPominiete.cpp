@@ -1,5 +1,8 @@
 #include "app/PlikiPominiete.h"
 
+#include "app/PlikStartowy.h"
+#include "shared/BledyPlikow.h"
+
 #include <QFileInfo>
 
 QStringList PlikiPominiete(const QStringList& arguments, const QString& opened)
@@ -11,7 +14,7 @@ QStringList PlikiPominiete(const QStringList& arguments, const QString& opened)
             openedSeen = true;
             continue;
         }
-        if (!argument.isEmpty() && QFileInfo(argument).isFile())
+        if (!argument.isEmpty() && QFileInfo(argument).isFile() && !JestKomponentem(argument))
             skipped << argument;
     }
     return skipped;
@@ -32,4 +35,20 @@ QString KomunikatPominietych(const QStringList& skipped, const QString& opened, 
     text += QStringLiteral("\n\nAby pracować z nimi, otwórz je po kolei (Plik › Otwórz) "
                            "albo uruchom program osobno dla każdego.");
     return text;
+}
+
+QString KomunikatNieotwartych(const QStringList& arguments)
+{
+    QStringList lines;
+    for (const QString& argument : arguments) {
+        QString why = BledyPlikow::PrzeszkodaOdczytu(argument);
+        if (why.isEmpty() && JestKomponentem(argument))
+            why = QStringLiteral("komponent biblioteki; komponenty otwiera edytor komponentów, "
+                                 "którego ta wersja programu jeszcze nie ma");
+        if (!why.isEmpty())
+            lines << argument + QStringLiteral(": ") + why;
+    }
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("Nie można otworzyć:\n") + lines.join(u'\n');
 }

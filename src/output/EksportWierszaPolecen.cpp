@@ -8,16 +8,19 @@
 #include "output/GeometriaStrony.h"
 #include "render/FunGDI.h"
 #include "shared/DekodowanieObrazu.h"
+#include "shared/BledyPlikow.h"
 #include "shared/Kodeki.h"
 #include "shared/TDM.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFileInfo>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace EksportWierszaPolecen {
@@ -26,90 +29,19 @@ namespace {
 
 constexpr int kodSukcesu = 0;
 constexpr int kodBleduEksportu = 1;
-constexpr int kodBleduPolecenia = 2;
 
-struct TPolecenie {
+// One drawing (its output is Wyjscie), with the options of the command line.
+struct TPolecenie : TOpcje {
     QString Wejscie;
-    QString Wyjscie;
-    int Szerokosc = 1000;
-    int Skala = 95;
-    int Dpi = 300;
-    TMarginesy Marginesy;
-    std::optional<QPageLayout::Orientation> Orientacja;
-    QString PlikHasla;
-    bool Pomoc = false;
 };
-
-bool liczba(const QString& tekst, int min, int max, int& wynik)
-{
-    bool ok = false;
-    const int n = tekst.toInt(&ok);
-    if (!ok || n < min || n > max)
-        return false;
-    wynik = n;
-    return true;
-}
-
-bool marginesy(const QString& tekst, TMarginesy& m)
-{
-    const QStringList czesci = tekst.split(QLatin1Char(','));
-    return czesci.size() == 4 && liczba(czesci[0], 0, 1000, m.Gorny) && liczba(czesci[1], 0, 1000, m.Lewy)
-        && liczba(czesci[2], 0, 1000, m.Prawy) && liczba(czesci[3], 0, 1000, m.Dolny);
-}
-
-// Empty when the command line is right, else what is wrong.
-QString czytajPolecenie(const QStringList& a, TPolecenie& p)
-{
-    for (int i = 0; i < a.size(); ++i) {
-        const QString& o = a[i];
-        const bool maWartosc = i + 1 < a.size();
-        const QString wartosc = maWartosc ? a[i + 1] : QString();
-        if (o == QLatin1String("--help") || o == QLatin1String("-h")) {
-            p.Pomoc = true;
-            return {};
-        }
-        if (o == QLatin1String("--landscape") || o == QLatin1String("--portrait")) {
-            p.Orientacja = o == QLatin1String("--landscape") ? QPageLayout::Landscape : QPageLayout::Portrait;
-            continue;
-        }
-        if (o == QLatin1String("--export")) {
-            if (i + 2 >= a.size())
-                return QStringLiteral("Po --export podaj plik rysunku i plik wynikowy.");
-            p.Wejscie = a[i + 1];
-            p.Wyjscie = a[i + 2];
-            i += 2;
-            continue;
-        }
-        if (!maWartosc)
-            return TDMKodeki::FormatText("Nieznana opcja lub brak jej wartości: %s", o);
-        bool ok = true;
-        if (o == QLatin1String("--width"))
-            ok = liczba(wartosc, 1, EksportObrazu::MaksWymiar, p.Szerokosc);
-        else if (o == QLatin1String("--scale"))
-            ok = liczba(wartosc, 50, 100, p.Skala);
-        else if (o == QLatin1String("--dpi"))
-            ok = (wartosc == QLatin1String("300") || wartosc == QLatin1String("600")) && liczba(wartosc, 300, 600, p.Dpi);
-        else if (o == QLatin1String("--margins"))
-            ok = marginesy(wartosc, p.Marginesy);
-        else if (o == QLatin1String("--password-file"))
-            p.PlikHasla = wartosc;
-        else
-            return TDMKodeki::FormatText("Nieznana opcja: %s", o);
-        if (!ok)
-            return TDMKodeki::FormatText("Niepoprawna wartość opcji %s: %s", o, wartosc);
-        ++i;
-    }
-    if (p.Wejscie.isEmpty())
-        return QStringLiteral("Brak --export <rysunek> <plik wynikowy>.");
-    return {};
-}
 
 // The first line of the file, without its line end.
 bool czytajHaslo(const QString& plik, QString& haslo, QString& blad)
 {
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly)) {
-        blad = TDMKodeki::FormatText("Nie można odczytać pliku hasła %s: %s", plik, f.errorString());
+        blad = TDMKodeki::FormatText("Nie można odczytać pliku hasła %s: %s", plik,
+                                     BledyPlikow::OpisBleduOdczytu(plik, f));
         return false;
     }
     QByteArray linia = f.readLine();
@@ -202,81 +134,75 @@ bool eksportuj(const TPolecenie& p, const QDomElement& root, QString& blad)
     return false;
 }
 
-} // namespace
-
-bool Dotyczy(const QStringList& argumenty)
+// Exports one drawing; false with the reason when it fails.
+bool eksportujJeden(const TPolecenie& p, QString& blad)
 {
-    for (const QString& a : argumenty)
-        if (a == QLatin1String("--export") || a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return true;
-    return false;
+    QDomDocument dokument;
+    if (!wczytajRysunek(p, dokument, blad))
+        return false;
+    // The writers would give the C library's words for these.
+    if (const QString przeszkoda = BledyPlikow::PrzeszkodaZapisu(p.Wyjscie); !przeszkoda.isEmpty()) {
+        blad = TDMKodeki::FormatText("Nie można zapisać pliku %s: %s", p.Wyjscie, przeszkoda);
+        return false;
+    }
+    return eksportuj(p, dokument.documentElement(), blad);
 }
 
-bool Dotyczy(int argc, char** argv)
-{
-    QStringList argumenty;
-    for (int i = 1; i < argc; ++i)
-        argumenty.append(QString::fromLocal8Bit(argv[i]));
-    return Dotyczy(argumenty);
-}
-
-QString Pomoc()
-{
-    return QStringLiteral(
-        "Użycie:\n"
-        "  taktikon [rysunek ...]\n"
-        "  taktikon --export <rysunek.xqx|.zqx> <wynik.png|.jpg|.jpeg|.pdf|.svg> [opcje]\n"
-        "\n"
-        "Eksport bez okna (nie wymaga ekranu):\n"
-        "  --width N             szerokość obrazu PNG/JPG/SVG w pikselach, 1..10000 (domyślnie 1000);\n"
-        "                        wysokość wynika z proporcji rysunku\n"
-        "  --scale P             jaką część obrazu wypełnia rysunek, 50..100 % (domyślnie 95)\n"
-        "  --dpi 300|600         rozdzielczość rastra w PDF (domyślnie 300)\n"
-        "  --margins G,L,P,D     marginesy strony PDF w mm: górny, lewy, prawy, dolny (domyślnie 20,20,20,20)\n"
-        "  --landscape           strona PDF pozioma\n"
-        "  --portrait            strona PDF pionowa (domyślnie pozioma dla rysunku szerszego niż wysoki)\n"
-        "  --password-file F     hasło rysunku .zqx: pierwszy wiersz pliku F\n"
-        "  --help                ta pomoc\n"
-        "\n"
-        "Papier PDF: domyślny format regionu (A4, w USA Letter).\n"
-        "Kod wyjścia: 0 sukces, 1 błąd eksportu, 2 błędne polecenie.\n");
-}
-
-int Eksportuj(const QStringList& argumenty, QString& bledy)
+TPolecenie polecenie(const TOpcje& opcje, const QString& wejscie, const QString& wyjscie)
 {
     TPolecenie p;
-    const QString zle = czytajPolecenie(argumenty, p);
-    if (!zle.isEmpty()) {
-        bledy = zle + QStringLiteral("\n\n") + Pomoc();
-        return kodBleduPolecenia;
-    }
-    if (p.Pomoc) {
-        std::fputs(Pomoc().toUtf8().constData(), stdout);
-        return kodSukcesu;
-    }
-    if (EksportObrazu::FormatPoRozszerzeniu(p.Wyjscie) == TFormatPliku::Nieznany) {
-        bledy = EksportObrazu::KomunikatNieznanegoFormatu(p.Wyjscie);
-        return kodBleduPolecenia;
-    }
-    QDomDocument dokument;
-    QString blad;
-    if (!wczytajRysunek(p, dokument, blad) || !eksportuj(p, dokument.documentElement(), blad)) {
-        bledy = blad;
-        return kodBleduEksportu;
-    }
-    return kodSukcesu;
+    static_cast<TOpcje&>(p) = opcje;
+    p.Wejscie = wejscie;
+    p.Wyjscie = wyjscie;
+    return p;
 }
 
-int Uruchom(int argc, char** argv)
+// One line on standard error per failure.
+QString jednymWierszem(QString tekst)
 {
-    // No window is ever shown, so no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QString bledy;
-    const int kod = Eksportuj(QGuiApplication::arguments().mid(1), bledy);
-    if (!bledy.isEmpty())
-        std::fprintf(stderr, "taktikon: %s\n", bledy.toUtf8().constData());
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return tekst.trimmed();
+}
+
+} // namespace
+
+QStringList Wyjscia(const TOpcje& opcje)
+{
+    if (opcje.Format.isEmpty())
+        return { opcje.Wyjscie };
+    QStringList wyjscia;
+    for (const QString& wejscie : opcje.Wejscia) {
+        const QFileInfo info(wejscie);
+        const QString nazwa = info.completeBaseName() + QLatin1Char('.') + opcje.Format;
+        // Beside the drawing: its own path with the name changed.
+        wyjscia << (opcje.Folder.isEmpty() ? wejscie.chopped(info.fileName().size()) + nazwa
+                                            : QDir(opcje.Folder).filePath(nazwa));
+    }
+    return wyjscia;
+}
+
+int Eksportuj(const TOpcje& opcje, QStringList& bledy)
+{
+    const QStringList wyjscia = Wyjscia(opcje);
+    const bool kilka = opcje.Wejscia.size() > 1;
+    QSet<QString> zapisane;
+    int kod = kodSukcesu;
+    for (qsizetype i = 0; i < opcje.Wejscia.size(); ++i) {
+        const QString& wejscie = opcje.Wejscia[i];
+        QString blad;
+        // Two drawings of one name would write one file, the second over the first.
+        const QString klucz = QFileInfo(wyjscia[i]).absoluteFilePath();
+        if (zapisane.contains(klucz))
+            blad = TDMKodeki::FormatText("Plik %s powstał już z innego rysunku; ten nie został wyeksportowany.",
+                                         wyjscia[i]);
+        else if (eksportujJeden(polecenie(opcje, wejscie, wyjscia[i]), blad))
+            zapisane.insert(klucz);
+        if (blad.isEmpty())
+            continue;
+        bledy << jednymWierszem(kilka ? wejscie + QStringLiteral(": ") + blad : blad);
+        kod = kodBleduEksportu;
+    }
     return kod;
 }
 

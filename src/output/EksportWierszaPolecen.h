@@ -1,28 +1,43 @@
 #pragma once
 // Export from the command line, without any window:
 //   taktikon --export drawing.xqx|.zqx out.png|.jpg|.pdf|.svg [options]
-// The same export code as the windows. Exit status 0 on success, 1 when the
-// export fails, 2 for a wrong command line; messages in Polish on standard
-// error.
+//   taktikon --export a.xqx b.zqx ... --format png [--outdir DIR] [options]
+// The same export code as the windows. The command line itself is read in
+// app/WierszPolecen; this part exports what it asks for.
 
+#include "output/GeometriaStrony.h"
+
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace EksportWierszaPolecen {
 
-// The arguments (without the program name) ask for the export or for help.
-bool Dotyczy(const QStringList& argumenty);
-bool Dotyczy(int argc, char** argv);
+struct TOpcje {
+    QStringList Wejscia;
+    // The one output file named on the command line; empty when Format is set.
+    QString Wyjscie;
+    // With Format ("png", "pdf", ...) every drawing gives a file of its own
+    // name with that extension, in Folder or, when Folder is empty, beside it.
+    QString Format;
+    QString Folder;
+    int Szerokosc = 1000;
+    int Skala = 95;
+    int Dpi = 300;
+    TMarginesy Marginesy;
+    std::optional<QPageLayout::Orientation> Orientacja;
+    QString PlikHasla;
+};
 
-// The options, as "--help" prints them.
-QString Pomoc();
+// The output file of each drawing, in the order of the drawings.
+QStringList Wyjscia(const TOpcje& opcje);
 
-// Runs the export in a process of its own: picks the offscreen platform
-// (no display is needed), makes the application object, exports.
-int Uruchom(int argc, char** argv);
-
-// The export itself, inside an existing application object; messages go to
-// bledy.
-int Eksportuj(const QStringList& argumenty, QString& bledy);
+// Exports every drawing, inside an existing application object. A failure
+// adds one line to bledy (naming the drawing when there are several) and
+// the other drawings are still exported. Exit status 0 when all were
+// exported, else 1.
+int Eksportuj(const TOpcje& opcje, QStringList& bledy);
 
 } // namespace EksportWierszaPolecen

@@ -1,5 +1,6 @@
 #include "shared/CzytaniePliku.h"
 
+#include "shared/BledyPlikow.h"
 #include "shared/Kodeki.h"
 
 #include <QFile>
@@ -28,15 +29,21 @@ QString ZaDuzy(const QString& fileName, qint64 limit)
 
 bool Czytaj(const QString& fileName, qint64 limit, QByteArray& bytes, QString* blad)
 {
-    // A missing file is left to open(), which says so in its own words.
+    // A missing file, a folder or one without the right to read is named by
+    // its kind; anything else that is no regular file (a FIFO, a device) is
+    // refused before open() could block or read without end.
     const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
+    const QString przeszkoda = BledyPlikow::PrzeszkodaOdczytu(fileName);
+    if (!przeszkoda.isEmpty())
+        return Odmow(blad, TDMKodeki::FormatText("Nie można otworzyć pliku %s: %s", fileName, przeszkoda));
+    if (!info.isFile())
         return Odmow(blad, TDMKodeki::FormatText("Nie można otworzyć pliku %s: to nie jest zwykły plik.", fileName));
     if (info.size() > limit)
         return Odmow(blad, ZaDuzy(fileName, limit));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Odmow(blad, TDMKodeki::FormatText("Nie można otworzyć pliku %s: %s", fileName, file.errorString()));
+        return Odmow(blad, TDMKodeki::FormatText("Nie można otworzyć pliku %s: %s", fileName,
+                                                 BledyPlikow::OpisBleduOdczytu(fileName, file)));
     // The file may have been replaced or grown since it was looked at.
     if (file.isSequential())
         return Odmow(blad, TDMKodeki::FormatText("Nie można otworzyć pliku %s: to nie jest zwykły plik.", fileName));

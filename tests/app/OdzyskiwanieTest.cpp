@@ -134,6 +134,24 @@ protected:
         QDir(folderUndo()).removeRecursively();
     }
 
+    // Shows the window, as at start, and answers the first message box it
+    // shows; its text.
+    static QString PierwszyKomunikat(TForm_1QX& form)
+    {
+        QString text;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+            }
+        });
+        answer.start(5);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
+        return text;
+    }
+
     // Shows the window, as at start, until its start-up timer has offered
     // the recovery and opened the restored drawing.
     static void Uruchom(TForm_1QX& form, const OknoTestowe& okno)
@@ -393,22 +411,31 @@ TEST_F(OdzyskiwanieStart, KilkaPlikowNaLiniiPolecen)
     const QString third = dir.path() + "/trzeci.xqx";
     for (const QString& path : { second, third })
         ASSERT_TRUE(PlikRysunku::Zapisz(path, Rysunek::Nowy(), QString()));
-    QString text;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    answer.start(5);
     TForm_1QX form({ dir.path() + "/brak.xqx", rysunek, second, "--opcja", third });
-    form.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
+    const QString text = PierwszyKomunikat(form);
     EXPECT_EQ(form.CurrentFileName(), rysunek);
     EXPECT_TRUE(text.contains("tylko pierwszy plik:\nakcja.xqx")) << text.toStdString();
     EXPECT_TRUE(text.contains("Nie otwarto plików:\n" + second + "\n" + third)) << text.toStdString();
-    EXPECT_FALSE(text.contains("brak.xqx"));
+    // The missing file is told about on its own, not among those left unopened.
+    EXPECT_TRUE(text.startsWith("Nie można otworzyć:\n" + dir.path() + "/brak.xqx: nie ma takiego pliku\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.section("Nie otwarto plików:", 1).contains("brak.xqx"));
+}
+
+// Nothing on the command line opens: the window keeps its new drawing and
+// says why of each file.
+TEST_F(OdzyskiwanieStart, BrakujacyPlikIKomponentZostawiajaPustyRysunek)
+{
+    const QString komponent = dir.path() + "/hydrant.xqxc";
+    ASSERT_TRUE(PlikRysunku::Zapisz(komponent, Rysunek::Nowy(), QString()));
+    const QString brak = dir.path() + "/brak.xqx";
+    TForm_1QX form({ brak, komponent, dir.path() });
+    const QString text = PierwszyKomunikat(form);
+    EXPECT_EQ(form.CurrentFileName(), "Nowy01");
+    EXPECT_EQ(text, "Nie można otworzyć:\n" + brak + ": nie ma takiego pliku\n" + komponent
+                        + ": komponent biblioteki; komponenty otwiera edytor komponentów, którego ta wersja programu "
+                          "jeszcze nie ma\n"
+                        + dir.path() + ": to jest folder, nie plik");
 }
 
 TEST(PlikiPominiete, TylkoIstniejacePlikiPozaOtwartym)

@@ -13,7 +13,8 @@ TEST(PlikStartowy, WyborPlikuStartowego)
     QDir().mkpath(dir + "folder.xqx");
     const QString a = dir + "a.xqx";
     const QString b = dir + "b.xqx";
-    for (const QString& path : { a, b }) {
+    const QString komponent = dir + "hydrant.XQXC";
+    for (const QString& path : { a, b, komponent }) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -30,6 +31,7 @@ TEST(PlikStartowy, WyborPlikuStartowego)
         { "missing first argument, existing second", { missing, b }, false, QString(), b },
         { "first existing argument wins", { a, b }, true, b, a },
         { "a folder is no file", { folder }, false, QString(), QString() },
+        { "a library component is no drawing", { komponent, b }, false, QString(), b },
         { "no argument, AutoPlik on", {}, true, a, a },
         { "no argument, AutoPlik off", {}, false, a, QString() },
         { "arguments all missing, last file", { missing }, true, b, b },

@@ -17,11 +17,7 @@ namespace {
 
 using namespace taktikon::test;
 
-struct TWynik {
-    int Kod = -1;
-    QString Bledy;
-    QString Wyjscie;
-};
+using TWynik = TWynikProgramu;
 
 class EksportWierszaPolecenTest : public ::testing::Test {
 protected:
@@ -31,20 +27,9 @@ protected:
         ASSERT_TRUE(PlikRysunku::Zapisz(rysunek_, prostokat(200, 100, 10, 10), QString()));
     }
 
-    // The program with no display and no platform chosen.
     static TWynik uruchom(const QString& program, const QStringList& argumenty)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        p.setProcessEnvironment(env);
-        p.start(program, argumenty);
-        if (!p.waitForFinished(120000))
-            return {};
-        return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
-                 QString::fromUtf8(p.readAllStandardOutput()) };
+        return uruchomBezEkranu(program, argumenty);
     }
     TWynik eksport(const QStringList& argumenty) const
     {
@@ -171,11 +156,11 @@ TEST_F(EksportWierszaPolecenTest, BledyDajaNiezerowyKodINicNiePisza)
         { { rysunek_, plik(QStringLiteral("plik/o.pdf")) }, "Nie można zapisać pliku" },
         { { rysunek_, plik(QStringLiteral("plik/o.svg")) }, "Nie można zapisać pliku" },
         { { rysunek_, plik(QStringLiteral("o.png")), QStringLiteral("--width"), QStringLiteral("0") },
-          "Niepoprawna wartość opcji --width" },
+          "niepoprawna wartość opcji --width" },
         { { rysunek_, plik(QStringLiteral("stary.pdf")), QStringLiteral("--margins"), QStringLiteral("200,200,200,200") },
           "Marginesy" },
         { { rysunek_, plik(QStringLiteral("o.pdf")), QStringLiteral("--dpi"), QStringLiteral("450") },
-          "Niepoprawna wartość opcji --dpi" },
+          "niepoprawna wartość opcji --dpi" },
     };
     for (const auto& p : przypadki) {
         const TWynik w = eksport(p.argumenty);
@@ -251,16 +236,76 @@ TEST_F(EksportWierszaPolecenTest, PomocWymieniaOpcje)
     const TWynik w = uruchom(QStringLiteral(TAKTIKON_PROGRAM), { QStringLiteral("--help") });
     EXPECT_EQ(w.Kod, 0);
     for (const char* opcja : { "--export", "--width", "--scale", "--dpi", "--margins", "--landscape", "--portrait",
-                               "--password-file" })
+                               "--password-file", "--format", "--outdir", "--version" })
         EXPECT_TRUE(w.Wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
 }
 
-TEST(EksportWierszaPolecen, DotyczyTylkoEksportuIPomocy)
+TEST_F(EksportWierszaPolecenTest, KilkaRysunkowJedenZlyNieZatrzymujeInnych)
 {
-    EXPECT_TRUE(EksportWierszaPolecen::Dotyczy(QStringList { QStringLiteral("--export"), QStringLiteral("a") }));
-    EXPECT_TRUE(EksportWierszaPolecen::Dotyczy(QStringList { QStringLiteral("--help") }));
-    EXPECT_FALSE(EksportWierszaPolecen::Dotyczy(QStringList { QStringLiteral("rys.xqx") }));
-    EXPECT_FALSE(EksportWierszaPolecen::Dotyczy(QStringList {}));
+    const QString b = plik(QStringLiteral("b.xqx"));
+    ASSERT_TRUE(PlikRysunku::Zapisz(b, prostokat(100, 100), QString()));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("wyniki")));
+    const QString brak = plik(QStringLiteral("brak.xqx"));
+    const TWynik w = eksport({ rysunek_, brak, b, QStringLiteral("--outdir"), plik(QStringLiteral("wyniki")),
+                               QStringLiteral("--format=png"), QStringLiteral("--width"), QStringLiteral("300") });
+    EXPECT_EQ(w.Kod, 1);
+    EXPECT_EQ(w.Bledy.count(QLatin1Char('\n')), 1) << "one line for the one failure: " << w.Bledy.toStdString();
+    EXPECT_TRUE(w.Bledy.startsWith(QStringLiteral("taktikon: ") + brak + QStringLiteral(": ")))
+        << w.Bledy.toStdString();
+    EXPECT_EQ(QImage(plik(QStringLiteral("wyniki/rys.png"))).size(), QSize(300, 150));
+    EXPECT_EQ(QImage(plik(QStringLiteral("wyniki/b.png"))).size(), QSize(300, 300));
+    EXPECT_EQ(QDir(plik(QStringLiteral("wyniki"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({ QStringLiteral("b.png"), QStringLiteral("rys.png") }));
+
+    // Beside each drawing when no folder is named; two drawings of one name
+    // never write one file twice.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("inny")));
+    const QString drugiRys = plik(QStringLiteral("inny/rys.xqx"));
+    ASSERT_TRUE(PlikRysunku::Zapisz(drugiRys, prostokat(100, 100), QString()));
+    const TWynik obok = eksport({ rysunek_, drugiRys, QStringLiteral("--format"), QStringLiteral("svg") });
+    EXPECT_EQ(obok.Kod, 0) << obok.Bledy.toStdString();
+    EXPECT_TRUE(QFile::exists(plik(QStringLiteral("rys.svg"))));
+    EXPECT_TRUE(QFile::exists(plik(QStringLiteral("inny/rys.svg"))));
+    const TWynik dwaRazy = eksport({ rysunek_, drugiRys, QStringLiteral("--format"), QStringLiteral("png"),
+                                     QStringLiteral("--outdir"), plik(QStringLiteral("wyniki")) });
+    EXPECT_EQ(dwaRazy.Kod, 1);
+    EXPECT_TRUE(dwaRazy.Bledy.startsWith(QStringLiteral("taktikon: ") + drugiRys)) << dwaRazy.Bledy.toStdString();
+    EXPECT_EQ(QImage(plik(QStringLiteral("wyniki/rys.png"))).size(), QSize(1000, 500)) << "the first drawing's";
+}
+
+// Under LANG=C the C library and Qt speak English; the program's messages
+// stay Polish, by kind of fault, one line each.
+TEST_F(EksportWierszaPolecenTest, BledyPlikowPoPolskuPrzyLangC)
+{
+    zapisz(plik(QStringLiteral("urwany.xqx")), "<?xml version=\"1.0\"?>\n<Taktikon LastId=\"1\">\n<Layer");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.xqx")));
+    const QString zqx = plik(QStringLiteral("tajny.zqx"));
+    ASSERT_TRUE(PlikRysunku::Zapisz(zqx, prostokat(50, 50), QStringLiteral("haslo")));
+    struct {
+        QStringList argumenty;
+        const char* polski;
+        const char* angielski;
+    } const przypadki[] = {
+        { { plik(QStringLiteral("brak.xqx")), plik(QStringLiteral("o.png")) }, "nie ma takiego pliku",
+          "No such file" },
+        { { plik(QStringLiteral("folder.xqx")), plik(QStringLiteral("o.png")) }, "to jest folder", "directory" },
+        { { rysunek_, plik(QStringLiteral("nie/ma/o.png")) }, "nie istnieje", "No such file" },
+        { { plik(QStringLiteral("urwany.xqx")), plik(QStringLiteral("o.png")) }, "Niepoprawny XML",
+          "Premature end of document" },
+        { { zqx, plik(QStringLiteral("o.png")), QStringLiteral("--password-file"), plik(QStringLiteral("brak.txt")) },
+          "pliku hasła", "No such file" },
+    };
+    for (const auto& p : przypadki) {
+        const TWynik w = uruchomBezEkranu(QStringLiteral(TAKTIKON_PROGRAM),
+                                          QStringList { QStringLiteral("--export") } + p.argumenty,
+                                          { QStringLiteral("LANG=C"), QStringLiteral("LC_ALL=C"),
+                                            QStringLiteral("LANGUAGE=") });
+        EXPECT_EQ(w.Kod, 1) << p.polski;
+        EXPECT_TRUE(w.Bledy.contains(QString::fromUtf8(p.polski))) << w.Bledy.toStdString();
+        EXPECT_FALSE(w.Bledy.contains(QString::fromUtf8(p.angielski))) << w.Bledy.toStdString();
+        EXPECT_EQ(w.Bledy.count(QLatin1Char('\n')), 1) << w.Bledy.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(plik(QStringLiteral("o.png"))));
 }
 
 } // namespace

@@ -33,8 +33,8 @@ TEST(CzytaniePliku, OdmawiaZanimZacznieCzytac)
     // A FIFO without a writer would block the read forever, /dev/zero
     // never ends: both are refused by what they are, before any read.
     const std::pair<QString, QString> cases[] = {
-        { fifo, zly }, { QStringLiteral("/dev/zero"), zly }, { dir.path(), zly }, { duzy, zaDuzy },
-        { dir.filePath("brak.xqx"), QStringLiteral("Nie można otworzyć pliku") },
+        { fifo, zly }, { QStringLiteral("/dev/zero"), zly }, { dir.path(), QStringLiteral("to jest folder, nie plik") },
+        { duzy, zaDuzy }, { dir.filePath("brak.xqx"), QStringLiteral("Nie można otworzyć pliku") },
     };
     for (const auto& [path, reason] : cases) {
         QByteArray bytes("poprzednie");

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -14,6 +15,25 @@
 #include <clocale>
 
 namespace taktikon::test {
+
+TWynikProgramu uruchomBezEkranu(const QString& program, const QStringList& argumenty, const QStringList& zmienne,
+                                const QString& folder)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nazwa : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(QString::fromLatin1(nazwa));
+    for (const QString& zmienna : zmienne)
+        env.insert(zmienna.section(QLatin1Char('='), 0, 0), zmienna.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(env);
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    p.start(program, argumenty);
+    if (!p.waitForFinished(120000))
+        return {};
+    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+             QString::fromUtf8(p.readAllStandardOutput()) };
+}
 
 QString dataDir()
 {

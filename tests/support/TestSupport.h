@@ -17,6 +17,20 @@ class QTimer;
 
 namespace taktikon::test {
 
+// What a finished program gave back: its exit status (-1 when it crashed or
+// did not finish), standard error and standard output.
+struct TWynikProgramu {
+    int Kod = -1;
+    QString Bledy;
+    QString Wyjscie;
+};
+
+// Runs the program as a user without a display would: no DISPLAY,
+// WAYLAND_DISPLAY or QT_QPA_PLATFORM; zmienne ("NAME=value") are set on top,
+// folder is its working folder when given.
+TWynikProgramu uruchomBezEkranu(const QString& program, const QStringList& argumenty,
+                                const QStringList& zmienne = {}, const QString& folder = {});
+
 // The data folder this test process was given (TAKTIKON_DATA_DIR).
 QString dataDir();
 // The program's settings file in that folder.

@@ -1,9 +1,15 @@
 #include "styling/PolaLinii.h"
 
+#include <QAbstractItemView>
+
 void TListaStylow::hidePopup()
 {
+    // Qt also calls this whenever the list itself is hidden, as when its
+    // window closes or is destroyed; only a list that was open has closed.
+    const bool otwarta = view() && view()->isVisible();
     QComboBox::hidePopup();
-    emit Zamknieto();
+    if (otwarta)
+        emit Zamknieto();
 }
 
 void TPoleZamkniecia::nextCheckState()

@@ -137,6 +137,18 @@ TEST(Form_Wlasciwosci, StylLinii)
 }
 
 // The two frames are bound to fill (with the hatch panel) and to the pen.
+// Qt hides the style list with its window; a list that was never opened
+// has chosen nothing, so closing the window writes nothing.
+TEST(Form_Wlasciwosci, ZamkniecieOknaNieZapisujeStylu)
+{
+    Okno o({ "a" });
+    o.Styl()->setCurrentIndex(3);
+    o.okno.close();
+    EXPECT_FALSE(OdpalTimer(o.okno, "TimerZapiszDane"));
+    EXPECT_TRUE(o.r.polecenia.isEmpty()) << o.r.polecenia.join('|').toStdString();
+    EXPECT_EQ(o.r.Atrybut("a", "Pen"), "Color=000000FF;Width=1.00");
+}
+
 TEST(Form_Wlasciwosci, RamkiWypelnieniaIKonturu)
 {
     Okno o({ "a", "b" }, TForm_Wlasciwosci::zakWypelnienie);

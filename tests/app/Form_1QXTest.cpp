@@ -7,6 +7,7 @@
 #include "shared/IniFile.h"
 #include "shared/TDM.h"
 
+#include "support/OdpowiedzNaKomunikat.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -207,19 +208,11 @@ TEST_F(Form1QX, StartOtwieraPierwszyIstniejacyArgument)
     const QString drawing = UtworzRysunek("drugi.xqx");
     TForm_1QX form({ taktikon::test::dataDir() + "/brak.xqx", drawing });
     // The missing file is told about in a box, whenever the start-up timer fires.
-    QString text;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    answer.start(5);
+    const taktikon::test::OdpowiedzNaKomunikat answer;
     Pokaz(form);
     EXPECT_EQ(form.CurrentFileName(), drawing);
     EXPECT_EQ(form.windowTitle(), "drugi.xqx  -  Taktikon");
-    EXPECT_TRUE(text.contains("brak.xqx: nie ma takiego pliku")) << text.toStdString();
+    EXPECT_TRUE(answer.tekst.contains("brak.xqx: nie ma takiego pliku")) << answer.tekst.toStdString();
 }
 
 TEST_F(Form1QX, StartOtwieraOstatniPlikTylkoGdyAutoPlik)

@@ -8,6 +8,7 @@
 #include "document/ui/Form_HasloPliku.h"
 #include "shared/TDM.h"
 
+#include "support/OdpowiedzNaKomunikat.h"
 #include "support/Potomek.h"
 #include "support/TestSupport.h"
 
@@ -138,18 +139,10 @@ protected:
     // shows; its text.
     static QString PierwszyKomunikat(TForm_1QX& form)
     {
-        QString text;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&text] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->accept();
-            }
-        });
-        answer.start(5);
+        const taktikon::test::OdpowiedzNaKomunikat answer;
         form.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
-        return text;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !answer.tekst.isEmpty(); }));
+        return answer.tekst;
     }
 
     // Shows the window, as at start, until its start-up timer has offered

@@ -8,6 +8,7 @@
 #include "editor/FrmEdytor.h"
 #include "support/OknoStyluTestowe.h"
 #include "support/TestSupport.h"
+#include "support/WstawianieObiektow.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,10 @@ protected:
     void Przygotuj(const QStringList& zaznacz)
     {
         form->NewDrawing();
-        QDomDocument& d = form->Dokument();
-        QDomDocument obiekty;
-        obiekty.setContent(QByteArray(R"(<x><Lines Id="a" Points="10;10,50;10,50;50" Closed="1"/>
+        taktikon::test::WstawObiekty(*form, R"(<x><Lines Id="a" Points="10;10,50;10,50;50" Closed="1"/>
             <Lines Id="b" Points="60;10,90;10,90;50" Closed="1"/><Lines Id="c" Points="100;10,130;40"/>
-            <Group Id="g"><Lines Id="g1" Points="10;60,30;80"/><Lines Id="g2" Points="40;60,60;80"/></Group></x>)"));
-        for (QDomElement e = obiekty.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            Edytor().AktualnaWarstwa().appendChild(d.importNode(e, true));
-        TFunXML::RenumberXIndex(d.documentElement());
-        Edytor().Polecenie("PrzeladujObraz");
+            <Group Id="g"><Lines Id="g1" Points="10;60,30;80"/><Lines Id="g2" Points="40;60,60;80"/></Group></x>)");
+        const QDomDocument& d = form->Dokument();
         TListaWezlow wezly;
         for (const QString& id : zaznacz)
             wezly << TFunXML::FindById(d.documentElement(), id);

@@ -9,6 +9,7 @@
 #include "editor/Kanal.h"
 #include "styling/Form_ObiektTekstowy.h"
 #include "support/TestSupport.h"
+#include "support/WstawianieObiektow.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         form->UstawOknaStylu(nullptr, tekstowy.get());
 
-        QDomDocument obiekty;
-        obiekty.setContent(QByteArray(R"(<x>
+        taktikon::test::WstawObiekty(*form, R"(<x>
             <Lines Id="a" Points="200;200,800;200,800;800,200;800" Closed="1" Fill="FF0000FF" Pen="Color=000000FF;Width=1.00"/>
-            <Text Id="t" Pos="1500;500" Text="Hydrant" Font="Name=Verdana;Size=100.0;Style=0" Color="000000FF"/></x>)"));
-        QDomDocument& d = form->Dokument();
-        for (QDomElement e = obiekty.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            form->Edytor()->AktualnaWarstwa().appendChild(d.importNode(e, true));
-        TFunXML::RenumberXIndex(d.documentElement());
-        form->Edytor()->Polecenie("PrzeladujObraz");
+            <Text Id="t" Pos="1500;500" Text="Hydrant" Font="Name=Verdana;Size=100.0;Style=0" Color="000000FF"/></x>)");
         form->TakeSnapshot(); // the state undo goes back to
         form->Edytor()->setFocus();
         form->RefreshNow(true);

@@ -10,6 +10,7 @@
 #include "styling/Form_Kolor.h"
 #include "styling/Form_Wlasciwosci.h"
 #include "support/TestSupport.h"
+#include "support/WstawianieObiektow.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +36,10 @@ protected:
         form->UstawOknaStylu(wlasciwosci.get(), nullptr);
         wlasciwosci->findChild<QTabWidget*>("AdvOfficePager1")->setCurrentIndex(TForm_Wlasciwosci::zakWypelnienie);
 
-        QDomDocument obiekty;
-        obiekty.setContent(QByteArray(R"(<x>
+        taktikon::test::WstawObiekty(*form, R"(<x>
             <Lines Id="a" Points="10;10,50;10,50;50" Closed="1" Fill="FF0000FF" HatchStyle="4" HatchColor="000000FF"
                    Pen="Color=000000FF;Width=1.00"/>
-            <Lines Id="b" Points="60;10,90;40" Pen="Color=000000FF;Width=1.00"/></x>)"));
-        QDomDocument& d = form->Dokument();
-        for (QDomElement e = obiekty.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            form->Edytor()->AktualnaWarstwa().appendChild(d.importNode(e, true));
-        TFunXML::RenumberXIndex(d.documentElement());
-        form->Edytor()->Polecenie("PrzeladujObraz");
+            <Lines Id="b" Points="60;10,90;40" Pen="Color=000000FF;Width=1.00"/></x>)");
         form->TakeSnapshot(); // the state undo goes back to
         form->Edytor()->UstawZaznaczenie({ Obiekt("a"), Obiekt("b") }, Obiekt("a"));
         form->Edytor()->setFocus();
